@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/window.h"
+
+/// How the platform's services are set up for one run of the game.
+struct PlatformOptions {
+    std::filesystem::path dataDir;       ///< Empty for the user's default folder.
+    std::filesystem::path settingsFile;  ///< Empty for the defaults alone.
+    std::filesystem::path packageDir;    ///< Empty for the folder that lies with the program.
+    PixelSize screen{1080, 1920};
+    std::optional<unsigned> seed;  ///< Of the random source; absent for a fresh one.
+
+    /// No person is there: no sound, no dialog, no other program started, and nothing written outside `dataDir`.
+    bool unattended = false;
+};
+
+/// Starts the platform's services and stops them again. One exists at a time, and a later one starts afresh.
+class Platform {
+public:
+    /// Throws `std::runtime_error` with a message for the player: a broken settings file, a data folder that cannot be
+    /// written or that another game holds.
+    explicit Platform(const PlatformOptions& options);
+    ~Platform();
+
+    /// Once a frame: advances transfers, timers and the preferences' flush by `seconds` of the game's clock, and
+    /// returns the callbacks that are due on the main thread, in order.
+    std::vector<std::function<void()>> Poll(double seconds);
+
+    /// Blocks until no transfer, worker job or stand-in's thread is under way, so that the next `Poll` delivers them.
+    void WaitUntilIdle();
+
+    /// The app goes to the background, or returns.
+    void SetPaused(bool paused);
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+/// A width and a height in pixels.
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelSize&) const = default;
+};
+
+/// Something that the player or the system did. Positions are screen pixels, origin bottom left.
+struct PlatformEvent {
+    enum class Type {
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        Wheel,
+        Back,
+        Pause,
+        Resume,
+        Redraw,  ///< The window was resized or uncovered.
+        Quit,
+    };
+
+    Type type = Type::Redraw;
+    int finger = 0;
+    float x = 0;
+    float y = 0;
+    float notches = 0;  ///< Of the wheel; positive is away from the player.
+};
+
+/// The window and its OpenGL ES 3 context. It shows the game's fixed screen scaled to fit, and turns the mouse, the
+/// keyboard, real touches and termination signals into `PlatformEvent`s.
+class Window {
+public:
+    enum class Mode { Visible, Offscreen };
+
+    /// Where the screen lies in the window's frame buffer, origin bottom left.
+    struct Viewport {
+        int x = 0;
+        int y = 0;
+        PixelSize size;
+    };
+
+    /// Without a `size` the window is as tall as fits the display. Throws `std::runtime_error` with a message for the
+    /// player when there is no display or no OpenGL ES 3.
+    Window(PixelSize screen, std::optional<PixelSize> size, Mode mode);
+    ~Window();
+
+    Viewport ScreenViewport() const;
+
+    /// The events since the last call, after waiting up to `waitSeconds` for the first.
+    std::vector<PlatformEvent> PollEvents(double waitSeconds);
+
+    /// Shows what was drawn.
+    void Present();
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
