@@ -1,10 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 /// A file operation that failed or was refused; the message names the file.
 class FileError : public std::runtime_error {
@@ -34,5 +37,32 @@ std::optional<std::string> ReadIfExists(const Path& path);
 
 /// Replaces the file whole or not at all, and makes its folder if need be. Throws `FileError`.
 void Write(const Path& path, std::string_view bytes);
+
+/// Whether there is a file or a folder at `path`.
+bool Exists(const Path& path);
+
+/// The files directly in `folder`, sorted by name; none when there is no such folder. Throws `FileError`.
+std::vector<Path> List(const Path& folder);
+
+/// Deletes a file. False when there was none. Throws `FileError`.
+bool Remove(const Path& path);
+
+/// Deletes a folder with all that it holds. False when there was none. Throws `FileError`.
+bool RemoveFolder(const Path& folder);
+
+/// The points at which the disk can fail. `Write` passes `Write` (half of the bytes are out) and then `Rename`.
+enum class Operation { Read, Write, Rename, Remove, List };
+
+/// While it lives, every file operation first asks `decide`, on the operation's own thread, and fails with the error
+/// that it returns. This is how a test gets a full disk, or a failure of the n-th operation.
+class FaultInjector {
+public:
+    using Decide = std::function<std::optional<std::errc>(Operation, const Path&)>;
+
+    explicit FaultInjector(Decide decide);
+    ~FaultInjector();
+    FaultInjector(const FaultInjector&) = delete;
+    FaultInjector& operator=(const FaultInjector&) = delete;
+};
 
 }  // namespace Files
