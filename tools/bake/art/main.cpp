@@ -1,0 +1,44 @@
+// pelgrove-bake: turns the sources in assets/art into the pictures and sounds that the game ships with.
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "atlas.h"
+
+namespace {
+
+using std::filesystem::path;
+
+constexpr const char* usage = R"(pelgrove-bake NODE_MODULES PACKAGE_FOLDER JOB, where JOB is one of
+    atlas MANIFEST [SVG...]
+    image SVG
+)";
+
+/// False when there is no such job.
+bool Bake(const path& modules, const path& package, const std::string& job, const std::vector<path>& inputs) {
+    Drawing::UseGameFonts(modules);
+    if (job == "atlas" && !inputs.empty()) {
+        BakeAtlas(ReadManifest(inputs[0], {inputs.begin() + 1, inputs.end()}, modules), inputs[0].stem(), package);
+    } else if (job == "image" && inputs.size() == 1) {
+        BakeImage(inputs[0], package);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        if (argc >= 4 && Bake(argv[1], argv[2], argv[3], {argv + 4, argv + argc})) return 0;
+        std::cerr << usage;
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << "pelgrove-bake: " << error.what() << '\n';
+        return 1;
+    }
+}
