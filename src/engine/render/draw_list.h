@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/render/material.h"
+
+class SceneNode;
+
+/// A corner of a quad, as the shaders get it.
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    std::uint32_t color;  ///< Straight RGBA; a material may use the four bytes as data.
+    float opacity;        ///< Of the canvas groups above, apart from the colour for that reason.
+    float extra;          ///< For text, the distance at which its edge lies.
+};
+
+std::uint32_t PackColor(Color color);
+
+/// One frame's quads in drawing order, cut into batches wherever material, texture or clip changes.
+class DrawList {
+public:
+    struct Batch {
+        Material* material;
+        Texture* texture;
+        std::uint64_t materialVersion;
+        std::uint64_t textureVersion;
+        Rect clip;
+        int firstQuad;
+        int quadCount;
+
+        bool operator==(const Batch&) const = default;
+    };
+
+    /// What the nodes above have set for the one being drawn.
+    struct State {
+        Rect clip;
+        float opacity = 1;
+    };
+
+    /// Starts anew with a view of that part of the world.
+    void Begin(Rect worldView);
+    void AddTree(const SceneNode& node);
+    void AddChildren(const SceneNode& node);
+
+    /// Sets what the next quads are drawn with; null means the plain sprite material, and no texture.
+    void Use(Material* material, Texture* texture);
+
+    /// Corners in the node's frame, counter-clockwise from the bottom left; a triangle repeats its last corner.
+    void AddQuad(const Affine& toWorld, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs,
+                 const std::array<std::uint32_t, 4>& colors, float extra = 0);
+    void AddRect(const Affine& toWorld, const Rect& rect, Vec2 uvBottomLeft, Vec2 uvTopRight, std::uint32_t color,
+                 float extra = 0);
+
+    const Rect& View() const { return view; }
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    const std::vector<Batch>& Batches() const { return batches; }
+    bool LooksLike(const DrawList& other) const;
+
+    State state;
+
+private:
+    Rect view;
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+};
+
+/// A component's part in drawing its node, before the node's children are drawn.
+class DrawStep {
+public:
+    enum class Children { Draw, Skip };
+
+    virtual ~DrawStep() = default;
+
+    /// May add quads, and may change `list.state` for the children.
+    virtual Children Draw(DrawList& list) = 0;
+};
