@@ -1,0 +1,88 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <vector>
+
+#include "actions/stacking.h"
+
+class CanvasGroup;
+class Graphic;
+class SpriteRenderer;
+
+// Fades, tints and counting numbers.
+namespace Actions {
+
+/// Fades the node's canvas group or, when it has none, its graphic and its sprite renderer.
+class FadeTo : public ActionInterval {
+public:
+    using ActionInterval::ActionInterval;
+    static std::shared_ptr<FadeTo> Create(float duration, float opacity);
+
+    void StartWithTarget(const Ref<SceneNode>& target) override;
+    void Update(float progress) override;
+
+private:
+    float _targetOpacity = 0;
+    float _startOpacity = 0;
+    Ref<Graphic> _graphic;
+    Ref<CanvasGroup> _canvasGroup;
+    Ref<SpriteRenderer> _spriteRenderer;
+};
+
+struct FadeIn {
+    static std::shared_ptr<FadeTo> Create(float duration) { return FadeTo::Create(duration, 1); }
+};
+
+struct FadeOut {
+    static std::shared_ptr<FadeTo> Create(float duration) { return FadeTo::Create(duration, 0); }
+};
+
+class TintBy : public ActionInterval {
+public:
+    using ActionInterval::ActionInterval;
+    static std::shared_ptr<TintBy> Create(float duration, Color delta);
+
+    void StartWithTarget(const Ref<SceneNode>& target) override;
+    void Update(float progress) override;
+
+private:
+    Color _colorDelta{0};
+    Stacking<Color> _stacking;
+    Ref<Graphic> _graphic;
+};
+
+class TintTo : public ActionInterval {
+public:
+    using ActionInterval::ActionInterval;
+    static std::shared_ptr<TintTo> Create(float duration, Color color);
+
+    void StartWithTarget(const Ref<SceneNode>& target) override;
+    void Update(float progress) override;
+
+private:
+    Color _targetColor{1};
+    Color _startColor{1};
+    Ref<Graphic> _graphic;
+};
+
+using DelegateNumbericCallFunc = std::function<void(float cur, const std::vector<std::any>& args)>;
+
+/// Feeds a number that runs from `from` to `to` to a callback.
+class Numberic : public ActionInterval {
+public:
+    using ActionInterval::ActionInterval;
+    static std::shared_ptr<Numberic> Create(float duration, float from, float to, std::function<void(float cur)> func);
+    static std::shared_ptr<Numberic> Create(float duration, float from, float to, DelegateNumbericCallFunc func,
+                                            std::vector<std::any> args);
+
+    void Update(float progress) override;
+
+private:
+    float _from = 0;
+    float _to = 0;
+    DelegateNumbericCallFunc _func;
+    std::vector<std::any> _args;
+};
+
+}  // namespace Actions
