@@ -36,7 +36,7 @@ public:
 
 private:
     struct State;
-    std::shared_ptr<State> state;
+    std::unique_ptr<State> state;
 };
 
 float ClipSeconds(std::string_view clip);

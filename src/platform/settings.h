@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/log.h"
+
 /// The settings of the build: one JSON object of texts, under the names of these fields. A setting that the file lacks
 /// has the default given here. Tokens, keys and client ids are never written to a log.
 struct Settings {
@@ -23,6 +25,8 @@ struct Settings {
     std::string PluginPackage = "bridge";  ///< The segment after the maker prefix in the plug-ins' root package.
     std::string AdsFill = "rewarded";      ///< Which placeholder ads there are: "rewarded", "all" or "none".
     std::string LogLevel = "info";         ///< "debug", "info", "warning" or "error".
+
+    Log::Level LowestLogLevel() const;
 
     /// Those of the running `Platform`.
     static const Settings& Current();

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/window.h"
+
 /// The ads service: one banner, interstitials and rewarded videos. Call it on the main thread; its events arrive on
 /// another one. On the desktop the ads are placeholders, and the setting `AdsFill` says which kinds there are.
 namespace Ads {
@@ -78,6 +80,9 @@ struct FullScreenAd {
 
 std::optional<FullScreenAd> FullScreen();
 bool IsBannerShowing();
+
+/// In screen pixels.
+PixelSize BannerSize();
 
 /// The player closes the full-screen ad before its end, and so earns no reward.
 void Close();
