@@ -1,0 +1,16 @@
+#include "calendar.h"
+
+#include <fmt/core.h>
+
+#include <ctime>
+
+Moment Moment::Now() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {now, std::chrono::year(local.tm_year + 1900) / (local.tm_mon + 1) / local.tm_mday};
+}
+
+std::string DayText(std::chrono::year_month_day day) {
+    return fmt::format("{}-{:02}-{:02}", int{day.year()}, unsigned{day.month()}, unsigned{day.day()});
+}

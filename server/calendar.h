@@ -1,0 +1,18 @@
+// The server's days. They turn at local midnight, since it runs on the player's own machine.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+struct Moment {
+    static Moment Now();
+
+    int64_t DayNumber() const { return day.time_since_epoch().count(); }
+
+    int64_t seconds;  // Since 1970-01-01 UTC.
+    std::chrono::sys_days day;
+};
+
+/// As in "2024-03-05".
+std::string DayText(std::chrono::year_month_day day);

@@ -1,0 +1,39 @@
+#include "secrets.h"
+
+#include <fmt/format.h>
+#include <openssl/crypto.h>
+#include <openssl/rand.h>
+#include <openssl/sha.h>
+
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+std::string Hex(const std::vector<unsigned char>& bytes) {
+    return fmt::format("{:02x}", fmt::join(bytes, ""));
+}
+
+}  // namespace
+
+std::string RandomHex(size_t bytes) {
+    std::vector<unsigned char> random(bytes);
+    if (RAND_bytes(random.data(), static_cast<int>(bytes)) != 1) throw std::runtime_error("no source of randomness");
+    return Hex(random);
+}
+
+int RandomBelow(int bound) {
+    std::random_device source;
+    return std::uniform_int_distribution(0, bound - 1)(source);
+}
+
+std::string Sha256Hex(std::string_view text) {
+    std::vector<unsigned char> digest(SHA256_DIGEST_LENGTH);
+    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
+    return Hex(digest);
+}
+
+bool SameSecret(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
