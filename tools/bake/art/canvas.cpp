@@ -11,6 +11,17 @@ Canvas::Canvas(int width, int height) : context(nullptr, cairo_destroy) {
     cairo_set_line_cap(Context(), CAIRO_LINE_CAP_ROUND);
 }
 
+Canvas::Canvas(const Raster& opaque) : Canvas(opaque.width, opaque.height) {
+    auto* words = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(Surface()));
+    for (const Pixel& pixel : opaque.pixels) *words++ = 0xff000000 | pixel.r << 16 | pixel.g << 8 | pixel.b;
+    cairo_surface_mark_dirty(Surface());
+}
+
+void Canvas::Trace(const Polyline& line) {
+    cairo_new_sub_path(Context());
+    for (const Point point : line) cairo_line_to(Context(), point.x, point.y);
+}
+
 void Canvas::SetColor(uint32_t rgb, double alpha) {
     cairo_set_source_rgba(Context(), (rgb >> 16 & 255) / 255.0, (rgb >> 8 & 255) / 255.0, (rgb & 255) / 255.0, alpha);
 }

@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <memory>
 
+#include "point.h"
 #include "raster.h"
 
 /// A cairo surface with its context; it starts out clear.
 class Canvas {
 public:
     Canvas(int width, int height);
+    explicit Canvas(const Raster& opaque);
 
     cairo_t* Context() const { return context.get(); }
     cairo_surface_t* Surface() const { return cairo_get_target(context.get()); }
@@ -19,6 +21,8 @@ public:
 
     /// Chooses the colour 0xRRGGBB for what is drawn next.
     void SetColor(uint32_t rgb, double alpha = 1);
+    /// Adds a line to the current path.
+    void Trace(const Polyline& line);
     /// Draws the whole of another canvas into a rectangle.
     void Draw(const Canvas& source, double x, double y, double width, double height, double alpha = 1);
 

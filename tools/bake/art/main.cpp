@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "atlas.h"
+#include "atlas/atlas.h"
+#include "map/world_map.h"
+#include "pieces/piece_art.h"
+#include "sound/clips.h"
 
 namespace {
 
@@ -15,6 +18,9 @@ using std::filesystem::path;
 constexpr const char* usage = R"(pelgrove-bake NODE_MODULES PACKAGE_FOLDER JOB, where JOB is one of
     atlas MANIFEST [SVG...]
     image SVG
+    map MAP_YAML [SVG...]
+    pieces
+    sounds
 )";
 
 /// False when there is no such job.
@@ -24,6 +30,12 @@ bool Bake(const path& modules, const path& package, const std::string& job, cons
         BakeAtlas(ReadManifest(inputs[0], {inputs.begin() + 1, inputs.end()}, modules), inputs[0].stem(), package);
     } else if (job == "image" && inputs.size() == 1) {
         BakeImage(inputs[0], package);
+    } else if (job == "map" && !inputs.empty()) {
+        BakeWorldMap(inputs[0], modules, package);
+    } else if (job == "pieces") {
+        BakePieceArt(package);
+    } else if (job == "sounds") {
+        BakeSounds(package);
     } else {
         return false;
     }

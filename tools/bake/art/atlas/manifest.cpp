@@ -1,4 +1,4 @@
-#include "manifest.h"
+#include "atlas/manifest.h"
 
 #include <yaml-cpp/yaml.h>
 

@@ -1,11 +1,11 @@
-#include "atlas.h"
+#include "atlas/atlas.h"
 
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "atlas/packing.h"
 #include "file_io.h"
-#include "packing.h"
 #include "parallel.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "manifest.h"
+#include "atlas/manifest.h"
 
 /// Writes <tag>.png and <tag>.json into the package's atlas/ folder, and at half the resolution into atlaslow/.
 void BakeAtlas(const std::vector<SpriteSource>& sprites, const std::string& tag, const std::filesystem::path& package);

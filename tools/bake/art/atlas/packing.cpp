@@ -1,4 +1,4 @@
-#include "packing.h"
+#include "atlas/packing.h"
 
 #include <algorithm>
 #include <numeric>
