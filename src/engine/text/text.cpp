@@ -6,22 +6,10 @@
 #include "engine/assets.h"
 #include "engine/scene/schema.h"
 #include "engine/text/glyph_atlas.h"
+#include "engine/text/text_quads.h"
 #include "engine/text/text_shaping.h"
 
 namespace {
-
-/// Where the distance field crosses a glyph's own outline.
-constexpr float FILL_EDGE = 0.5f;
-/// A `TextOutline` width of 1 reaches this far beyond the glyph, in font sizes.
-constexpr float OUTLINE_STEP = 1.0f / 16;
-constexpr int WIDEST_OUTLINE = 2;
-
-/// The edge for an outline of `width` steps, in the distance field's terms: it falls by a half over the spread.
-float OutlineEdge(int width) {
-    const float pixels = static_cast<float>(std::clamp(width, 0, WIDEST_OUTLINE)) * OUTLINE_STEP *
-                         static_cast<float>(FontFace::DISTANCE_EM_PIXELS);
-    return FILL_EDGE - pixels / (2.0f * static_cast<float>(FontFace::DISTANCE_SPREAD));
-}
 
 Material* TextMaterial() {
     static const MaterialPtr material = Assets::LoadMaterial("text");
@@ -125,33 +113,26 @@ Rect Text::PaintedRect() const {
 void Text::Paint(DrawList& list, Color shownColor) {
     const TextBlock& block = Fitted();
     if (block.glyphs.empty()) return;
-    Material* material = GetMaterial() ? GetMaterial().get() : TextMaterial();
-    GlyphAtlas& atlas = GlyphAtlas::Shared();
-    const Affine& toWorld = Node().ToWorld();
-
-    // Every glyph's shadow first, then every outline, then the letters, so that no outline covers a neighbour.
-    const auto addCopy = [&](Vec2 shift, Color color, float edge) {
-        const std::uint32_t packed = PackColor(color);
-        for (const PlacedGlyph& glyph : block.glyphs) {
-            const AtlasGlyph& placed = atlas.Find(*glyph.face, glyph.glyph);
-            if (!placed.texture) continue;
-            list.Use(material, placed.texture);
-            const Vec2 min = glyph.origin + shift + placed.box.Min() * block.size;
-            const Vec2 max = glyph.origin + shift + placed.box.Max() * block.size;
-            const Vec2 uvMin = placed.uvTopLeft;
-            const Vec2 uvMax = placed.uvBottomRight;
-            list.AddQuad(toWorld, {Vec2{min.x, min.y}, Vec2{max.x, min.y}, Vec2{max.x, max.y}, Vec2{min.x, max.y}},
-                         {Vec2{uvMin.x, uvMax.y}, Vec2{uvMax.x, uvMax.y}, Vec2{uvMax.x, uvMin.y}, uvMin},
-                         {packed, packed, packed, packed}, edge);
-        }
-    };
-
-    const TextOutline* outline = Node().Get<TextOutline>();
-    if (outline && outline->Enabled()) {
-        const Color color{Vec3(outline->color), outline->color.a * shownColor.a};
-        const float edge = OutlineEdge(outline->width);
-        if (outline->shadow != Vec2{0, 0}) addCopy(outline->shadow, color, edge);
-        if (outline->width > 0) addCopy({0, 0}, color, edge);
+    std::optional<OutlineLook> look;
+    if (const TextOutline* outline = Node().Get<TextOutline>(); outline && outline->Enabled()) {
+        look = OutlineLook{outline->color, outline->width, outline->shadow};
     }
-    addCopy({0, 0}, shownColor, FILL_EDGE);
+    GlyphAtlas& atlas = GlyphAtlas::Shared();
+    const auto quads = TextQuads(block, shownColor, look, [&](const PlacedGlyph& glyph) -> const AtlasGlyph& {
+        return atlas.Find(*glyph.face, glyph.glyph);
+    });
+
+    Material* material = GetMaterial() ? GetMaterial().get() : TextMaterial();
+    const Affine& toWorld = Node().ToWorld();
+    for (const GlyphQuad& quad : quads) {
+        list.Use(material, quad.texture);
+        const Vec2 min = quad.rect.Min();
+        const Vec2 max = quad.rect.Max();
+        const Vec2 uvMin = quad.uvTopLeft;
+        const Vec2 uvMax = quad.uvBottomRight;
+        const std::uint32_t color = PackColor(quad.color);
+        list.AddQuad(toWorld, {min, Vec2{max.x, min.y}, max, Vec2{min.x, max.y}},
+                     {Vec2{uvMin.x, uvMax.y}, uvMax, Vec2{uvMax.x, uvMin.y}, uvMin}, {color, color, color, color},
+                     quad.edge);
+    }
 }
