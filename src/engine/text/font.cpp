@@ -21,7 +21,7 @@ std::string ReadPackageFile(std::string_view name) {
 }
 
 const std::map<std::string, FamilySource>& Families() {
-    static const auto families = ParseFontFamilies(ReadPackageFile(FAMILIES_FILE), FAMILIES_FILE);
+    static const auto families = ParseFontFamilies(Data::Load(FAMILIES_FILE));
     return families;
 }
 

@@ -2,7 +2,8 @@
 
 #include <map>
 #include <string>
-#include <string_view>
+
+#include "engine/scene/data.h"
 
 /// A face of a font file of the package; `index` picks one face of a collection.
 struct FaceSource {
@@ -19,5 +20,5 @@ struct FamilySource {
     FaceSource fallback;
 };
 
-/// The families of a font list by name. `file` is for messages. Throws `AssetError` naming the file and line.
-std::map<std::string, FamilySource> ParseFontFamilies(const std::string& yaml, std::string_view file);
+/// The families of a font list by name. Throws `AssetError` naming the file and line.
+std::map<std::string, FamilySource> ParseFontFamilies(const Data& list);

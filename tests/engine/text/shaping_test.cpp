@@ -135,23 +135,23 @@ TEST(FontFamilies, AMistakeNamesItsLine) {
         const char* yaml;
         const char* message;
     } CASES[] = {
-        {"default:\n  bold: {file: a.ttf}\n  extra-bold: {file: b.ttf}\n",
-         "fonts.yaml:1: the family lacks its fallback"},
+        {"default:\n  bold: {file: a.ttf}\n  extra-bold: {file: b.ttf}\n", "fonts.yaml:2: \"fallback\" is missing"},
         {"default:\n  bold: {file: a.ttf}\n  heavy: {file: b.ttf}\n", "fonts.yaml:3: unknown key \"heavy\""},
         {"x:\n  bold: {file: a.ttc, index: -1}\n  extra-bold: {file: a}\n  fallback: {file: a}\n",
          "fonts.yaml:2: the index"},
-        {"x: [unclosed", "fonts.yaml:1:"},
+        {"x:\n  bold: {file: a.ttc, index: first}\n  extra-bold: {file: a}\n  fallback: {file: a}\n",
+         "fonts.yaml:2: \"first\" is no whole number"},
     };
     for (const auto& mistake : CASES) {
         try {
-            ParseFontFamilies(mistake.yaml, "fonts.yaml");
+            ParseFontFamilies(Data::Parse(mistake.yaml, "fonts.yaml"));
             ADD_FAILURE() << mistake.yaml;
         } catch (const AssetError& error) {
             EXPECT_NE(std::string(error.what()).find(mistake.message), std::string::npos) << error.what();
         }
     }
-    const auto families =
-        ParseFontFamilies("x:\n  bold: {file: a.ttc, index: 3}\n  extra-bold: {file: b}\n  fallback: {file: c}\n", "f");
+    const auto families = ParseFontFamilies(
+        Data::Parse("x:\n  bold: {file: a.ttc, index: 3}\n  extra-bold: {file: b}\n  fallback: {file: c}\n", "f"));
     EXPECT_EQ(families.at("x").bold, (FaceSource{"a.ttc", 3}));
     EXPECT_EQ(families.at("x").fallback, (FaceSource{"c", 0}));
 }
