@@ -18,6 +18,7 @@ public:
         if (FT_Init_FreeType(&library) != 0) throw AssetError("FreeType cannot start");
         FT_Int spread = FontFace::DISTANCE_SPREAD;
         FT_Property_Set(library, "sdf", "spread", &spread);
+        FT_Property_Set(library, "bsdf", "spread", &spread);
     }
     ~Library() { FT_Done_FreeType(library); }
     Library(const Library&) = delete;
@@ -114,7 +115,11 @@ GlyphDistance FontFace::DrawDistance(unsigned glyph) const {
     FT_GlyphSlot slot = face->glyph;
     // A space has no outline, and the distance renderer refuses an empty one.
     if (slot->format != FT_GLYPH_FORMAT_OUTLINE || slot->outline.n_points == 0) return result;
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) return result;
+    // Through a coverage bitmap: the rasteriser gets overlapping contours right, which many fonts have and which the
+    // distance renderer of outlines gets wrong.
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
+        return result;
+    }
 
     const FT_Bitmap& bitmap = slot->bitmap;
     result.width = static_cast<int>(bitmap.width);

@@ -119,6 +119,41 @@ TEST(TextShaping, GlyphsAreDrawnAsDistanceFields) {
     EXPECT_EQ(space.width * space.height, 0);
 }
 
+/// Whether every pixel outside the glyph can be reached from the image's border without crossing it.
+bool OutsideIsConnected(const GlyphDistance& glyph) {
+    const int width = glyph.width;
+    const int height = glyph.height;
+    const auto outside = [&](int x, int y) { return glyph.pixels[y * width + x] < 128; };
+    std::vector<bool> reached(glyph.pixels.size(), false);
+    std::vector<std::pair<int, int>> todo;
+    for (int x = 0; x < width; ++x) todo.insert(todo.end(), {{x, 0}, {x, height - 1}});
+    for (int y = 0; y < height; ++y) todo.insert(todo.end(), {{0, y}, {width - 1, y}});
+    while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        if (x < 0 || y < 0 || x >= width || y >= height || reached[y * width + x] || !outside(x, y)) continue;
+        reached[y * width + x] = true;
+        todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+    }
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (outside(x, y) && !reached[y * width + x]) return false;
+        }
+    }
+    return true;
+}
+
+TEST(TextShaping, OverlappingContoursLeaveNoHolesInTheirGlyphs) {
+    // Nunito draws these letters with contours that overlap; none of them encloses a counter.
+    for (const FontWeight weight : {FontWeight::Bold, FontWeight::ExtraBold}) {
+        const FontFace& face = Font::Default()->MainFace(weight);
+        const ShapedText shaped = Shape("WMKkXxYyvwzt1237", "default", weight);
+        for (const TextGlyph& glyph : shaped.paragraphs[0].glyphs) {
+            EXPECT_TRUE(OutsideIsConnected(face.DrawDistance(glyph.shaped.glyph))) << glyph.shaped.cluster;
+        }
+    }
+}
+
 TEST(FontFamilies, EveryFamilyOfTheListOpens) {
     for (const char* family : {"default", "ChineseSimplified", "ChineseTraditional", "Japanese", "Korean"}) {
         const FontPtr font = Font::Load(family);
