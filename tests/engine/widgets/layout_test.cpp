@@ -17,6 +17,10 @@ struct LayoutCase {
     std::optional<Vec2> nodeAfter;  // The node's size, when the layout fits it to its members.
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class LayoutTest : public WidgetTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(LayoutTest, PlacesItsMembers) {
