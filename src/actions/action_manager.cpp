@@ -1,9 +1,12 @@
 #include "actions/action_manager.h"
 
+#include "engine/faults.h"
+
 namespace Actions {
 
+// A callback that throws is a fault like any other: it is logged, and the frame goes on.
 void ActionManager::Step(float seconds) {
-    if (Instance) Instance->StepActions(seconds);
+    if (Instance) Faults::Guard([seconds] { Instance->StepActions(seconds); });
 }
 
 ActionPtr ActionManager::StartAction(const Ref<SceneNode>& target, ActionPtr action) {

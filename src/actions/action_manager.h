@@ -12,7 +12,8 @@ namespace Actions {
 /// survives every scene change; the rest of the game reaches it through `SceneNodeExt`.
 class ActionManager : public Singleton<ActionManager> {
 public:
-    /// The frame loop's call, once a frame with the frame's game time. Without a live manager it does nothing.
+    /// The frame loop's call, once a frame with the frame's game time. Without a live manager it does nothing. A
+    /// callback that throws ends this frame's walk where it is and is reported as a fault.
     static void Step(float seconds);
 
     /// Binds the action at once, or at the end of the walk when it is asked for from inside it. A finished action is
