@@ -1,0 +1,134 @@
+#include "engine/scene/stage.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/faults.h"
+#include "engine/per_run.h"
+#include "engine/routines/routine_runner.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/widgets/canvas.h"
+
+namespace {
+
+Stage* current = nullptr;
+
+void CollectRunning(const SceneNode& node, bool late, std::vector<Component*>& found) {
+    for (const auto& component : node.Components()) {
+        if (component->IsRunning()) found.push_back(component.get());
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        const SceneNode& child = node.Child(i);
+        if (child.ActiveInHierarchy()) CollectRunning(child, late, found);
+    }
+}
+
+}  // namespace
+
+Stage::Stage(Vec2 screen) : screenSize(screen) {
+    assert(!current && "one stage at a time");
+    current = this;
+    root.reset(new SceneNode("root"));
+    root->activeInHierarchy = true;
+    root->pivot = {0, 0};
+    root->sizeDelta = screen;
+    holding.reset(new SceneNode("holding"));
+    holding->activeSelf = false;
+    holding->pivot = {0, 0};
+    holding->sizeDelta = screen;
+}
+
+Stage::~Stage() {
+    root->Retire();
+    holding->Retire();
+    RoutineRunner::Clear();
+    graveyard.clear();
+    root.reset();
+    holding.reset();
+    current = nullptr;
+    PerRunBase::ResetAll();
+}
+
+Stage& Stage::Current() {
+    assert(current && "no stage is running");
+    return *current;
+}
+
+bool Stage::Exists() {
+    return current != nullptr;
+}
+
+std::vector<SceneNode*> Stage::TopLevelInDrawOrder() const {
+    std::vector<SceneNode*> nodes = root->Children();
+    std::stable_sort(nodes.begin(), nodes.end(), [](const SceneNode* a, const SceneNode* b) {
+        const Canvas* canvasA = a->Get<Canvas>();
+        const Canvas* canvasB = b->Get<Canvas>();
+        return (canvasA ? canvasA->order : 0) < (canvasB ? canvasB->order : 0);
+    });
+    return nodes;
+}
+
+void Stage::RunStarts() {
+    // A `Start` may make components whose own `Start` then also runs now.
+    for (std::size_t i = 0; i < pendingStarts.size(); ++i) {
+        Component* component = pendingStarts[i].Get();
+        if (!component) continue;
+        component->scheduled = false;
+        if (!component->IsRunning() || component->started) continue;
+        component->started = true;
+        Faults::Guard([component] { component->Start(); });
+    }
+    pendingStarts.clear();
+}
+
+std::vector<Component*> Stage::Collect(bool late) const {
+    std::vector<Component*> found;
+    for (SceneNode* node : TopLevelInDrawOrder()) {
+        if (node->ActiveInHierarchy()) CollectRunning(*node, late, found);
+    }
+    std::erase_if(found, [late](Component* c) { return !c->started || !(late ? c->wantsLateUpdate : c->wantsUpdate); });
+    return found;
+}
+
+void Stage::RunUpdates(float seconds) {
+    for (Component* component : Collect(false)) {
+        if (component->IsAlive() && component->IsRunning()) Faults::Guard([&] { component->Update(seconds); });
+    }
+}
+
+void Stage::RunLateUpdates() {
+    for (Component* component : Collect(true)) {
+        if (component->IsAlive() && component->IsRunning()) Faults::Guard([&] { component->LateUpdate(); });
+    }
+}
+
+void Stage::BroadcastPause(bool paused) {
+    std::vector<Component*> found;
+    CollectRunning(*root, false, found);
+    for (Component* component : found) {
+        if (component->IsAlive() && component->IsRunning()) {
+            Faults::Guard([&] { component->OnApplicationPause(paused); });
+        }
+    }
+}
+
+void Stage::EndFrame() {
+    // Destroying may destroy more, which then waits for the next frame's end.
+    for (const Ref<SceneNode>& node : std::exchange(pendingDestroys, {})) {
+        if (node) node->DestroyImmediate();
+    }
+    if (!requestedScene.empty()) SwapScene();
+    graveyard.clear();
+}
+
+void Stage::SwapScene() {
+    const std::string name = std::exchange(requestedScene, {});
+    for (SceneNode* node : root->Children()) {
+        if (!node->keptAcrossScenes) node->DestroyImmediate();
+    }
+    std::erase_if(pendingStarts, [](const Ref<Component>& component) { return !component; });
+    graveyard.clear();
+    sceneName = name;
+    SceneLoader::BuildScene(name);
+    if (afterSceneSwap) afterSceneSwap();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_node.h"
+
+/// Holds every node of a run, and the parts of a frame that components take part in. One exists at a time.
+class Stage {
+public:
+    /// The screen is in world pixels, origin bottom left.
+    explicit Stage(Vec2 screenSize);
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    static Stage& Current();
+    static bool Exists();
+
+    /// The hidden node above all top-level nodes; it covers the screen.
+    SceneNode& Root() { return *root; }
+    /// Never active: scenes and templates are built below it, so that nothing wakes before every field is set.
+    SceneNode& Holding() { return *holding; }
+    Vec2 ScreenSize() const { return screenSize; }
+
+    /// Top-level nodes as they are drawn: by canvas order, then in the order they came.
+    std::vector<SceneNode*> TopLevelInDrawOrder() const;
+
+    void RunStarts();
+    void RunUpdates(float seconds);
+    void RunLateUpdates();
+    void BroadcastPause(bool paused);
+    /// Destroys what was destroyed during the frame, swaps the scene if one was asked for, and frees the memory.
+    void EndFrame();
+
+    void RequestScene(std::string name) { requestedScene = std::move(name); }
+    const std::string& SceneName() const { return sceneName; }
+    /// Runs after every scene swap, once the old scene's memory is freed.
+    std::function<void()> afterSceneSwap;
+
+    // For nodes and components.
+    void ScheduleStart(Component& component) { pendingStarts.emplace_back(&component); }
+    void QueueDestroy(SceneNode& node) { pendingDestroys.emplace_back(&node); }
+    void Bury(std::unique_ptr<SceneNode> node) { graveyard.push_back(std::move(node)); }
+    int NextNodeId() { return ++lastNodeId; }
+
+private:
+    /// The running components that want `Update` or `LateUpdate`, in hierarchy order.
+    std::vector<Component*> Collect(bool late) const;
+    void SwapScene();
+
+    Vec2 screenSize;
+    std::unique_ptr<SceneNode> root;
+    std::unique_ptr<SceneNode> holding;
+    std::vector<Ref<Component>> pendingStarts;
+    std::vector<Ref<SceneNode>> pendingDestroys;
+    std::vector<std::unique_ptr<SceneNode>> graveyard;
+    std::string requestedScene;
+    std::string sceneName;
+    int lastNodeId = 0;
+};
