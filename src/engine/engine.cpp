@@ -21,6 +21,7 @@ void Engine::Frame(float seconds, const std::vector<PlatformEvent>& events,
     stage.RunStarts();
     router.Route(events);
     stage.RunUpdates(seconds);
+    if (afterUpdates) afterUpdates(seconds);
     RoutineRunner::Resume(RoutineWait::Phase::AfterUpdate, seconds);
     stage.RunLateUpdates();
     Layout::UpdateAll();

@@ -27,6 +27,8 @@ public:
 
     /// Draws the frame; absent, nothing is drawn.
     std::function<void()> draw;
+    /// Runs after the components' updates, before the routines: the game steps its tweens and timers here.
+    std::function<void(float seconds)> afterUpdates;
 
 private:
     Stage stage;

@@ -186,7 +186,7 @@ Rect SceneNode::LocalRect() const {
 
 void SceneNode::SetLocalPosition(Vec3 value) {
     depth = value.z;
-    SetAnchoredPosition(anchoredPosition + (Vec2(value) - Placed().localPosition));
+    SetAnchoredPosition(Vec2(value) - AnchorPoint());
 }
 
 Vec3 SceneNode::Position() const {
@@ -200,7 +200,7 @@ void SceneNode::SetPosition(Vec3 value) {
 
 void SceneNode::SetPosition(Vec2 value) {
     const Vec2 local = parent ? parent->WorldToLocal(value) : value;
-    SetAnchoredPosition(anchoredPosition + (local - Placed().localPosition));
+    SetAnchoredPosition(local - AnchorPoint());
 }
 
 void SceneNode::SetLocalScale(Vec3 value) {

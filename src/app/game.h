@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/engine.h"
+#include "platform/bitmap.h"
+#include "platform/platform.h"
+#include "platform/window.h"
+
+class DrawList;
+class Painter;
+
+/// How one run of the game is set up.
+struct GameOptions {
+    PlatformOptions platform;
+    std::optional<PixelSize> window;  ///< Absent: as tall as fits the display.
+    Window::Mode mode = Window::Mode::Visible;
+};
+
+/// One run of the game: the platform's services, the window, the engine, and the title scene. The player's program
+/// and the driver both run it, frame by frame.
+class Game {
+public:
+    /// The first scene is built at once. Throws `std::runtime_error` (or `AssetError`) with a message for the player.
+    explicit Game(const GameOptions& options);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    enum class Drawing { Skip, IfChanged, Always };
+
+    /// A frame of `seconds` with these events. Returns whether it drew into the window.
+    bool Frame(float seconds, const std::vector<PlatformEvent>& events, Drawing drawing);
+
+    /// The app goes to the background or returns: the engine's components hear it, and the preferences reach the disk.
+    void SetPaused(bool paused);
+
+    /// The screen as the window would show it, at that size.
+    Bitmap Capture(PixelSize size);
+
+    Platform& GetPlatform() { return *platform; }
+    Window& GetWindow() { return *window; }
+    Engine& GetEngine() { return *engine; }
+    /// Of the last frame drawn.
+    int DrawCalls() const { return drawCalls; }
+
+private:
+    void Draw();
+
+    std::unique_ptr<Platform> platform;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Painter> painter;
+    std::unique_ptr<Engine> engine;
+    Drawing drawing = Drawing::IfChanged;
+    bool drewThisFrame = false;
+    bool windowStale = true;  // The window needs drawing even if the scene looks as before.
+    int drawCalls = 0;
+    std::unique_ptr<DrawList> lastDrawn;
+};
