@@ -22,20 +22,33 @@ bool IsNodeKey(std::string_view key) {
 
 Data Merge(const Data& base, const Data& over);
 
-/// A child of `over` that has the name of one of `base` is laid over it; the others follow the base's.
+/// Lays `child` over the base's node of the same name, searched below `children` to any depth; false without one.
+bool MergeByName(Data& children, const Data& child) {
+    const Data* name = child.Find("name");
+    if (!name) return false;
+    for (Data& existing : children.values) {
+        const Data* existingName = existing.Find("name");
+        if (existingName && existingName->scalar == name->scalar) {
+            existing = Merge(existing, child);
+            return true;
+        }
+    }
+    for (Data& existing : children.values) {
+        for (std::size_t i = 0; i < existing.keys.size(); ++i) {
+            if (existing.keys[i] == "children" && existing.values[i].IsList() &&
+                MergeByName(existing.values[i], child)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// A child of `over` that has the name of a node of `base` is laid over it; the others follow the base's.
 Data MergeChildren(const Data& base, const Data& over) {
     Data children = base;
     for (const Data& child : over.values) {
-        const Data* name = child.Find("name");
-        auto same = std::find_if(children.values.begin(), children.values.end(), [&](const Data& existing) {
-            const Data* existingName = existing.Find("name");
-            return name && existingName && existingName->scalar == name->scalar;
-        });
-        if (same != children.values.end()) {
-            *same = Merge(*same, child);
-        } else {
-            children.values.push_back(child);
-        }
+        if (!MergeByName(children, child)) children.values.push_back(child);
     }
     return children;
 }

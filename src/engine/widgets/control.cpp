@@ -9,6 +9,8 @@ void Control::Describe(Schema<Control>& schema) {
     schema.Field("interactable", &Control::interactable);
     schema.Optional("targetGraphic", &Control::targetGraphic);
     schema.Field("pressScale", &Control::pressScale);
+    schema.Optional("sinking", &Control::sinking);
+    schema.Field("pressOffset", &Control::pressOffset);
     schema.Field("normalColor", &Control::normalColor);
     schema.Field("pressedColor", &Control::pressedColor);
     schema.Field("disabledColor", &Control::disabledColor);
@@ -59,6 +61,10 @@ void Control::SetPressed(bool value) {
     if (pressScale > 0 && pressScale != 1) {
         const Vec3 factor{pressScale, pressScale, 1};
         Node().SetLocalScale(pressed ? Node().LocalScale() * factor : Node().LocalScale() / factor);
+    }
+    // A pill's face sinks onto its lip; moved by the offset both ways, so that layouts may move it meanwhile.
+    if (SceneNode* face = sinking.Get()) {
+        face->SetAnchoredPosition(face->AnchoredPosition() + (pressed ? pressOffset : -pressOffset));
     }
     ShowLook();
 }

@@ -32,7 +32,9 @@ private:
     void ShowLook();
 
     Ref<Graphic> targetGraphic;
-    float pressScale = 1;  // Of the node, while it is pressed.
+    float pressScale = 1;    // Of the node, while it is pressed.
+    Ref<SceneNode> sinking;  // Moves by `pressOffset` while pressed, as a pill's face onto its lip.
+    Vec2 pressOffset{0, -10};
     bool interactable = true;
     bool pressed = false;
 };
