@@ -1,48 +1,39 @@
 #include "blockpuzzle/edge_score.h"
 
-#include <cstdint>
+#include <bit>
 
 namespace {
 
 constexpr int RUN_START = 5;
 constexpr int RUN_GOES_ON = -1;
 
-// The boundaries between two neighbouring lines of cells, one bit a cell.
-int LineScore(std::uint8_t a, std::uint8_t b) {
-    int score = 0;
-    int run = -1;  // The kind (the first line's cell) of the run of edges under way, or none.
-    for (int i = 0; i < CellMask::SIDE; ++i) {
-        const int first = (a >> i) & 1;
-        if (first == ((b >> i) & 1)) {
-            run = -1;
-        } else if (run == first) {
-            score += RUN_GOES_ON;
-        } else {
-            score += RUN_START;
-            run = first;
-        }
-    }
-    return score;
+constexpr CellMask::Mask FIRST_SEVEN_ROWS = CellMask::FULL >> CellMask::SIDE;
+constexpr CellMask::Mask NOT_FIRST_COLUMN = ~CellMask::Column(0);
+
+// Mirrors the board on its diagonal, so that columns become rows.
+CellMask::Mask Transpose(CellMask::Mask m) {
+    CellMask::Mask t = (m ^ (m >> 7)) & 0x00AA00AA00AA00AAull;
+    m ^= t ^ (t << 7);
+    t = (m ^ (m >> 14)) & 0x0000CCCC0000CCCCull;
+    m ^= t ^ (t << 14);
+    t = (m ^ (m >> 28)) & 0x00000000F0F0F0F0ull;
+    m ^= t ^ (t << 28);
+    return m;
 }
 
-std::uint8_t RowBits(CellMask::Mask taken, int ty) {
-    return static_cast<std::uint8_t>(taken >> (ty * CellMask::SIDE));
-}
-
-std::uint8_t ColumnBits(CellMask::Mask taken, int tx) {
-    std::uint8_t bits = 0;
-    for (int ty = 0; ty < CellMask::SIDE; ++ty)
-        bits |= static_cast<std::uint8_t>(((taken >> CellMask::Index(tx, ty)) & 1) << ty);
-    return bits;
+// The boundaries between each row and the row above it, all seven pairs at once. An edge continues the run before
+// it when the cell to its left has an edge of the same kind (taken below and free above, or the other way).
+int RowPairsScore(CellMask::Mask taken) {
+    const CellMask::Mask edges = (taken ^ (taken >> CellMask::SIDE)) & FIRST_SEVEN_ROWS;
+    const CellMask::Mask kind = taken & edges;
+    const CellMask::Mask goesOn =
+        edges & ((edges << 1) & NOT_FIRST_COLUMN) & ~(kind ^ ((kind << 1) & NOT_FIRST_COLUMN));
+    const int continued = std::popcount(goesOn);
+    return RUN_START * (std::popcount(edges) - continued) + RUN_GOES_ON * continued;
 }
 
 }  // namespace
 
 int EdgeScore(CellMask::Mask taken) {
-    int score = 0;
-    for (int i = 0; i + 1 < CellMask::SIDE; ++i) {
-        score += LineScore(RowBits(taken, i), RowBits(taken, i + 1));
-        score += LineScore(ColumnBits(taken, i), ColumnBits(taken, i + 1));
-    }
-    return score;
+    return RowPairsScore(taken) + RowPairsScore(Transpose(taken));
 }

@@ -75,6 +75,42 @@ TEST(EdgeScore, RewardsLongStraightBorders) {
     for (const Case& c : cases) EXPECT_EQ(EdgeScore(c.taken), c.score) << std::hex << c.taken;
 }
 
+// The edge score as plainly as it can be said, cell by cell, to hold the fast one against.
+int PlainEdgeScore(CellMask::Mask taken) {
+    auto v = [&](int tx, int ty) { return CellMask::Has(taken, tx, ty) ? 1 : 0; };
+    auto line = [](auto a, auto b) {
+        int score = 0, run = -1;
+        for (int i = 0; i < 8; ++i) {
+            if (a(i) == b(i)) {
+                run = -1;
+            } else if (run == a(i)) {
+                score -= 1;
+            } else {
+                score += 5;
+                run = a(i);
+            }
+        }
+        return score;
+    };
+    int score = 0;
+    for (int j = 0; j < 7; ++j) {
+        score += line([&](int i) { return v(i, j); }, [&](int i) { return v(i, j + 1); });
+        score += line([&](int i) { return v(j, i); }, [&](int i) { return v(j + 1, i); });
+    }
+    return score;
+}
+
+TEST(EdgeScore, AgreesWithTheCellByCellRuleOnRandomBoards) {
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    for (int i = 0; i < 2000; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        const CellMask::Mask board = state & (i % 2 ? state >> 3 : ~CellMask::Mask{0});
+        ASSERT_EQ(EdgeScore(board), PlainEdgeScore(board)) << std::hex << board;
+    }
+}
+
 TEST(ProtectSearch, PlacesTheSmoothestShapeAndEmptiesTheLinesItCompletes) {
     // The bottom row lacks one cell: the single cell there completes the row, and the board becomes empty.
     ProtectSearch search(CellMask::Row(0) & ~CellMask::Cell(6, 0));
