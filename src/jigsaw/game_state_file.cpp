@@ -1,0 +1,70 @@
+#include "jigsaw/game_state_file.h"
+
+#include <fmt/format.h>
+#include <cmath>
+#include <unordered_map>
+
+#include "platform/json.h"
+
+namespace {
+
+const char* Flag(bool value) {
+    return value ? "True" : "False";
+}
+
+}  // namespace
+
+std::string GameStateKey(std::string_view packId, std::string_view photoId, int width, int height, bool rotate,
+                         bool pictureOff) {
+    return fmt::format("{}-{}-{}-{}-{}-{}.txt", packId, photoId, width, height, Flag(rotate), Flag(pictureOff));
+}
+
+std::string WriteGameState(std::span<const SavedPiece> pieces, float gameTime, std::int64_t saveTime) {
+    JsonValue state = JsonValue::Object();
+    int doneCount = 0;
+    for (const SavedPiece& piece : pieces) {
+        state.Set(std::to_string(piece.id), JsonValue::Array({piece.position.x, piece.position.y, piece.angle}));
+        doneCount += piece.locked;
+    }
+    state.Set("game-time", gameTime);
+    state.Set("done-count", doneCount);
+    state.Set("save-time", saveTime);
+    return state.ToJson();
+}
+
+RestoredBoard ReadGameState(std::string_view text, std::span<const int> ids) {
+    RestoredBoard board;
+    JsonValue state;
+    try {
+        state = JsonValue::Parse(text);
+        // Looked up by name once, so that a large board reads in one pass.
+        std::unordered_map<std::string_view, const JsonValue*> members;
+        for (const auto& [name, value] : state.Members()) members.emplace(name, &value);
+        for (const int id : ids) {
+            const auto found = members.find(std::to_string(id));
+            if (found == members.end()) continue;
+            const JsonValue* member = found->second;
+            const Vec2 position{(*member)[0].AsFloat(), (*member)[1].AsFloat()};
+            const int angle = (*member)[2].AsInt();
+            if (!std::isfinite(position.x) || !std::isfinite(position.y) || !IsQuarterTurn(angle)) {
+                throw JsonError(
+                    fmt::format("piece {} lies at ({}, {}) turned by {}", id, position.x, position.y, angle));
+            }
+            board.pieces.push_back({id, position, angle, false});
+        }
+    } catch (const JsonError& error) {
+        board.error = error.what();
+        return board;
+    }
+    try {
+        if (const JsonValue* time = state.Find("game-time")) board.gameTime = time->AsFloat();
+    } catch (const JsonError&) {
+        // A clock that cannot be read starts from nothing; the pieces are what matters.
+    }
+    return board;
+}
+
+Vec2 PositionAfterQuarterTurn(Vec2 position, Vec2 pivot) {
+    const Vec2 offset = position - pivot;
+    return pivot + Vec2{-offset.y, offset.x};
+}
