@@ -12,6 +12,7 @@ Engine::~Engine() = default;
 void Engine::Frame(float seconds, const std::vector<PlatformEvent>& events,
                    const std::vector<std::function<void()>>& posted) {
     Time::Advance(seconds);
+    RoutineRunner::BeginFrame();
     for (const PlatformEvent& event : events) {
         if (event.type == PlatformEvent::Type::Pause) SetPaused(true);
         if (event.type == PlatformEvent::Type::Resume) SetPaused(false);

@@ -75,7 +75,10 @@ void RoutineRunner::Resume(RoutineWait::Phase phase, float seconds) {
             current->frame = *frame;
         }
     }
-    if (phase == RoutineWait::Phase::EndOfFrame) ++*frame;
+}
+
+void RoutineRunner::BeginFrame() {
+    ++*frame;
 }
 
 int RoutineRunner::Count() {

@@ -10,6 +10,9 @@ public:
     /// Runs `routine` up to its first wait.
     static void Start(Component& owner, Routine routine);
 
+    /// A new frame begins: waits that began before it may end in it.
+    static void BeginFrame();
+
     /// Resumes what waits for that phase; `AfterUpdate` also counts down timed waits by `seconds`.
     static void Resume(RoutineWait::Phase phase, float seconds);
 

@@ -20,6 +20,26 @@ bool IsNodeKey(std::string_view key) {
     return std::find(NODE_KEYS.begin(), NODE_KEYS.end(), key) != NODE_KEYS.end();
 }
 
+Data Merge(const Data& base, const Data& over);
+
+/// A child of `over` that has the name of one of `base` is laid over it; the others follow the base's.
+Data MergeChildren(const Data& base, const Data& over) {
+    Data children = base;
+    for (const Data& child : over.values) {
+        const Data* name = child.Find("name");
+        auto same = std::find_if(children.values.begin(), children.values.end(), [&](const Data& existing) {
+            const Data* existingName = existing.Find("name");
+            return name && existingName && existingName->scalar == name->scalar;
+        });
+        if (same != children.values.end()) {
+            *same = Merge(*same, child);
+        } else {
+            children.values.push_back(child);
+        }
+    }
+    return children;
+}
+
 /// `over` on top of `base`.
 Data Merge(const Data& base, const Data& over) {
     if (base.IsNull()) return over;
@@ -31,9 +51,7 @@ Data Merge(const Data& base, const Data& over) {
         const Data& value = over.values[i];
         const Data* old = base.Find(key);
         if (key == "children" && old && old->IsList() && value.IsList()) {
-            Data children = *old;
-            for (const Data& child : value.values) children.values.push_back(child);
-            merged.Set(key, std::move(children));
+            merged.Set(key, MergeChildren(*old, value));
         } else if (!IsNodeKey(key) && old && old->IsMap() && value.IsMap()) {
             Data fields = *old;
             for (std::size_t j = 0; j < value.keys.size(); ++j) fields.Set(value.keys[j], value.values[j]);

@@ -12,7 +12,7 @@
 /// A node is a map: `name`, `style` (one or a list, from "scenes/styles.yaml"), `template`, `anchor`, `pivot`,
 /// `position`, `size`, `margins`, `rotation`, `scale`, `active`, `hit-margin`, `children`, and for each component its
 /// class name with a map of its fields. A style or template gives a base that the node's own keys override: fields of a
-/// component one by one, children after the base's.
+/// component one by one, and children by name (a child of a name that the base lacks comes after the base's).
 namespace SceneLoader {
 
 /// Replaces nothing: builds "scenes/<name>.yaml" below the stage's root.

@@ -5,13 +5,7 @@
 
 #include "engine/render/graphic.h"
 #include "engine/text/font.h"
-
-struct TextBlock;
-
-enum class TextAlign { Left, Center, Right };
-enum class TextVerticalAlign { Top, Middle, Bottom };
-std::vector<std::string_view> EnumNames(TextAlign);
-std::vector<std::string_view> EnumNames(TextVerticalAlign);
+#include "engine/text/text_fitting.h"
 
 /// A label. It wraps, and shrinks as far as `minSize`, to fit its rectangle.
 class Text : public Graphic {
@@ -41,6 +35,7 @@ private:
     struct Cache;
 
     void Paint(DrawList& list, Color shownColor) override;
+    Rect PaintedRect() const override;
     void Invalidate();
     Cache& Shaped() const;
     const TextBlock& Fitted() const;

@@ -38,13 +38,13 @@ void CanvasGroup::Describe(Schema<CanvasGroup>& schema) {
 }
 
 DrawStep::Children CanvasGroup::Draw(DrawList& list) {
-    if (!Enabled()) return Children::Draw;
+    if (!IsRunning()) return Children::Draw;
     list.state.opacity *= alpha;
     return list.state.opacity > 0 ? Children::Draw : Children::Skip;
 }
 
 DrawStep::Children RectClip::Draw(DrawList& list) {
-    if (!Enabled()) return Children::Draw;
+    if (!IsRunning()) return Children::Draw;
     list.state.clip = list.state.clip.Intersection(Node().WorldBounds());
     return list.state.clip.width > 0 && list.state.clip.height > 0 ? Children::Draw : Children::Skip;
 }
