@@ -125,9 +125,12 @@ void Painter::Paint(const DrawList& list, const Target& target, std::optional<Co
 
 void Painter::Upload(const std::vector<Vertex>& vertices) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    // A fresh store each frame, so that the driver need not wait for the last frame's draws to finish with it.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                 GL_STREAM_DRAW);
+    const auto bytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex));
+    if (bytes > vertexCapacity) {
+        vertexCapacity = std::max(bytes, 2 * vertexCapacity);
+        glBufferData(GL_ARRAY_BUFFER, vertexCapacity, nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
     const int quads = static_cast<int>(vertices.size() / 4);
     if (quads <= indexedQuads) return;
     indexedQuads = std::max(quads, 2 * indexedQuads);
@@ -192,4 +195,8 @@ void Painter::Draw(const DrawList::Batch& batch, const Target& target, const Rec
 
 int Painter::TakeDrawCalls() {
     return std::exchange(drawCalls, 0);
+}
+
+void Painter::Finish() {
+    glFinish();
 }

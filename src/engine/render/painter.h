@@ -47,6 +47,9 @@ public:
     /// Draw calls of the lists drawn since the last call.
     int TakeDrawCalls();
 
+    /// Waits until the card has drawn everything asked of it.
+    void Finish();
+
 private:
     void Upload(const std::vector<Vertex>& vertices);
     void Draw(const DrawList::Batch& batch, const Target& target, const Rect& view, int pass);
@@ -54,6 +57,7 @@ private:
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
+    long vertexCapacity = 0;  // Bytes.
     int indexedQuads = 0;
     std::shared_ptr<Texture> white;
     int drawCalls = 0;

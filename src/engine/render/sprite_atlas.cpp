@@ -52,8 +52,8 @@ SpriteAtlasPtr SpriteAtlas::Load(std::string_view resource) {
     auto atlas = std::make_shared<SpriteAtlas>();
     atlas->resourceName = name;
     try {
-        const JsonValue document = JsonValue::Parse(*description);
-        for (const auto& [sprite, entry] : document["sprites"].Members()) {
+        const JsonValue parsed = JsonValue::Parse(*description);
+        for (const auto& [sprite, entry] : parsed["sprites"].Members()) {
             const Rect pixels = ReadRect(entry["rect"]);
             const JsonValue& size = entry["size"];
             const JsonValue* border = entry.Find("border");
