@@ -12,7 +12,7 @@ float ActionInstant::Step(float dt) {
 }
 
 bool ActionInterval::CanStep() {
-    if (!_target) Done = true;
+    if (!Done && !_target) Done = true;
     return !Done;
 }
 

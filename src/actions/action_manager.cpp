@@ -1,12 +1,16 @@
 #include "actions/action_manager.h"
 
-#include "actions/composites.h"
-#include "actions/instants.h"
+#include "engine/faults.h"
 
 namespace Actions {
 
+// A callback that throws is a fault like any other: it is logged, and the frame goes on.
+void ActionManager::Step(float seconds) {
+    if (Instance) Faults::Guard([seconds] { Instance->StepActions(seconds); });
+}
+
 ActionPtr ActionManager::StartAction(const Ref<SceneNode>& target, ActionPtr action) {
-    if (action->Done) return action;
+    if (!action || action->Done) return action;
     if (_inStep) {
         _actionsNextAdd.emplace_back(target, action);
     } else {
@@ -28,41 +32,17 @@ void ActionManager::StopAllActionsByTagId(const Ref<SceneNode>& target, int tagI
     }
 }
 
-void ActionManager::Update(float seconds) {
+// A callback that throws leaves the walk where it is: the rest waits for the next frame's step, and `_inStep` stays set
+// until then, so that starts asked for in between still wait for a walk's end.
+void ActionManager::StepActions(float seconds) {
     _inStep = true;
     for (const auto& action : _actions) action->Step(seconds);
     _inStep = false;
 
-    for (const auto& [target, action] : _actionsNextAdd) StartAction(target, action);
-    _actionsNextAdd.clear();
+    // Taken out first, so that a start that throws cannot leave an action queued for a second start.
+    auto pending = std::exchange(_actionsNextAdd, {});
+    for (auto& [target, action] : pending) StartAction(target, std::move(action));
     std::erase_if(_actions, [](const ActionPtr& action) { return action->Done || !action->GetTarget(); });
 }
-
-namespace SceneNodeExt {
-
-ActionPtr RunAction(const Ref<SceneNode>& node, ActionPtr action) {
-    return ActionManager::Instance->StartAction(node, std::move(action));
-}
-
-// Nodes also stop their actions while the game shuts down, when the manager may be gone already.
-void StopAllActions(const Ref<SceneNode>& node) {
-    if (ActionManager::Instance) ActionManager::Instance->StopAllActions(node);
-}
-
-void StopAllActionsByTagId(const Ref<SceneNode>& node, int tagId) {
-    if (ActionManager::Instance) ActionManager::Instance->StopAllActionsByTagId(node, tagId);
-}
-
-ActionPtr RunAfter(const Ref<SceneNode>& node, float seconds, std::function<void()> callback) {
-    return RunAction(node, Sequence::Create({DelayTime::Create(seconds), CallFunc::Create(std::move(callback))}));
-}
-
-ActionPtr ReplaceAction(const Ref<SceneNode>& node, int tagId, ActionPtr action) {
-    StopAllActionsByTagId(node, tagId);
-    action->TagId = tagId;
-    return RunAction(node, std::move(action));
-}
-
-}  // namespace SceneNodeExt
 
 }  // namespace Actions

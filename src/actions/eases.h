@@ -1,16 +1,21 @@
 #pragma once
 
 #include "actions/action.h"
+#include "actions/ease_curves.h"
 
+// Eases wrap one interval and reshape its progress: a move starts slowly, ends slowly, overshoots and settles.
 namespace Actions {
 
-/// Runs the clock for one interval and hands it a reshaped progress. It does not work around a composite.
+/// Runs the clock itself and hands the wrapped action an eased progress; the wrapped action is never stepped. So an
+/// ease works only around an action whose effect lies in its `Update`: the property intervals, `Numberic` and
+/// `DelayTime`, not a composite.
 class ActionEase : public ActionInterval {
 public:
-    explicit ActionEase(IntervalPtr inner) : ActionInterval(inner->Duration), _inner(std::move(inner)) {}
+    /// Takes the inner action's `Duration` once, now.
+    explicit ActionEase(IntervalPtr inner);
 
     void StartWithTarget(const Ref<SceneNode>& target) override;
-    void Update(float progress) override { _inner->Update(ease(progress)); }
+    void Update(float progress) final;
 
     virtual float ease(float progress) = 0;
 
@@ -18,81 +23,87 @@ private:
     IntervalPtr _inner;
 };
 
-/// An ease that is one curve of `Curves`, with that curve's parameter if it has one.
-template <auto Curve, class... Parameter>
-class CurveEase final : public ActionEase {
+/// An ease along a curve without a parameter.
+template <float (*Curve)(float)>
+class PlainEase final : public ActionEase {
 public:
-    static std::shared_ptr<CurveEase> Create(IntervalPtr inner, Parameter... parameter) {
-        return std::make_shared<CurveEase>(std::move(inner), parameter...);
+    using ActionEase::ActionEase;
+    static std::shared_ptr<PlainEase> Create(IntervalPtr inner) {
+        return std::make_shared<PlainEase>(std::move(inner));
     }
 
-    explicit CurveEase(IntervalPtr inner, Parameter... parameter)
-        : ActionEase(std::move(inner)), _parameter((0.0f + ... + parameter)) {}
-
-    float ease(float progress) override { return Curve(progress, static_cast<Parameter>(_parameter)...); }
-
-private:
-    float _parameter;
+    float ease(float progress) override { return Curve(progress); }
 };
 
-namespace Curves {
+/// An ease that pulls back or overshoots by `overShoot`.
+template <float (*Curve)(float, float)>
+class BackEase final : public ActionEase {
+public:
+    BackEase(IntervalPtr inner, float overShoot) : ActionEase(std::move(inner)), _overShoot(overShoot) {}
+    static std::shared_ptr<BackEase> Create(IntervalPtr inner, float overShoot) {
+        return std::make_shared<BackEase>(std::move(inner), overShoot);
+    }
 
-float BackIn(float t, float overShoot);
-float BackOut(float t, float overShoot);
-float BackInOut(float t, float overShoot);
-float ElasticIn(float t, float period);
-float ElasticOut(float t, float period);
-float ElasticInOut(float t, float period);
-float CircIn(float t);
-float CircOut(float t);
-float CircInOut(float t);
-float CubicIn(float t);
-float CubicOut(float t);
-float CubicInOut(float t);
-float ExpoIn(float t);
-float ExpoOut(float t);
-float ExpoInOut(float t);
-float QuadIn(float t);
-float QuadOut(float t);
-float QuadInOut(float t);
-float QuartIn(float t);
-float QuartOut(float t);
-float QuartInOut(float t);
-float QuintIn(float t);
-float QuintOut(float t);
-float QuintInOut(float t);
-float SinIn(float t);
-float SinOut(float t);
-float SinInOut(float t);
+    float ease(float progress) override { return Curve(progress, _overShoot); }
+    float OverShoot() const { return _overShoot; }
 
-}  // namespace Curves
+private:
+    float _overShoot;
+};
 
-using EaseBackIn = CurveEase<Curves::BackIn, float>;
-using EaseBackOut = CurveEase<Curves::BackOut, float>;
-using EaseBackInOut = CurveEase<Curves::BackInOut, float>;
-using EaseElasticIn = CurveEase<Curves::ElasticIn, float>;
-using EaseElasticOut = CurveEase<Curves::ElasticOut, float>;
-using EaseElasticInOut = CurveEase<Curves::ElasticInOut, float>;
-using EaseCircIn = CurveEase<Curves::CircIn>;
-using EaseCircOut = CurveEase<Curves::CircOut>;
-using EaseCircInOut = CurveEase<Curves::CircInOut>;
-using EaseCubicIn = CurveEase<Curves::CubicIn>;
-using EaseCubicOut = CurveEase<Curves::CubicOut>;
-using EaseCubicInOut = CurveEase<Curves::CubicInOut>;
-using EaseExpoIn = CurveEase<Curves::ExpoIn>;
-using EaseExpoOut = CurveEase<Curves::ExpoOut>;
-using EaseExpoInOut = CurveEase<Curves::ExpoInOut>;
-using EaseQuadIn = CurveEase<Curves::QuadIn>;
-using EaseQuadOut = CurveEase<Curves::QuadOut>;
-using EaseQuadInOut = CurveEase<Curves::QuadInOut>;
-using EaseQuartIn = CurveEase<Curves::QuartIn>;
-using EaseQuartOut = CurveEase<Curves::QuartOut>;
-using EaseQuartInOut = CurveEase<Curves::QuartInOut>;
-using EaseQuintIn = CurveEase<Curves::QuintIn>;
-using EaseQuintOut = CurveEase<Curves::QuintOut>;
-using EaseQuintInOut = CurveEase<Curves::QuintInOut>;
-using EaseSinIn = CurveEase<Curves::SinIn>;
-using EaseSinOut = CurveEase<Curves::SinOut>;
-using EaseSinInOut = CurveEase<Curves::SinInOut>;
+/// An ease that springs with a period of `period` (in units of progress).
+template <float (*Curve)(float, float)>
+class ElasticEase : public ActionEase {
+public:
+    ElasticEase(IntervalPtr inner, float period) : ActionEase(std::move(inner)), _period(period) {}
+    static std::shared_ptr<ElasticEase> Create(IntervalPtr inner, float period) {
+        return std::make_shared<ElasticEase>(std::move(inner), period);
+    }
+
+    float ease(float progress) override { return Curve(progress, _period); }
+    float Period() const { return _period; }
+
+protected:
+    float _period;
+};
+
+using EaseBackIn = BackEase<Curves::BackIn>;
+using EaseBackOut = BackEase<Curves::BackOut>;
+using EaseBackInOut = BackEase<Curves::BackInOut>;
+using EaseCircIn = PlainEase<Curves::CircIn>;
+using EaseCircOut = PlainEase<Curves::CircOut>;
+using EaseCircInOut = PlainEase<Curves::CircInOut>;
+using EaseCubicIn = PlainEase<Curves::CubicIn>;
+using EaseCubicOut = PlainEase<Curves::CubicOut>;
+using EaseCubicInOut = PlainEase<Curves::CubicInOut>;
+using EaseElasticIn = ElasticEase<Curves::ElasticIn>;
+using EaseElasticOut = ElasticEase<Curves::ElasticOut>;
+using EaseExpoIn = PlainEase<Curves::ExpoIn>;
+using EaseExpoOut = PlainEase<Curves::ExpoOut>;
+using EaseExpoInOut = PlainEase<Curves::ExpoInOut>;
+using EaseQuadIn = PlainEase<Curves::QuadIn>;
+using EaseQuadOut = PlainEase<Curves::QuadOut>;
+using EaseQuadInOut = PlainEase<Curves::QuadInOut>;
+using EaseQuartIn = PlainEase<Curves::QuartIn>;
+using EaseQuartOut = PlainEase<Curves::QuartOut>;
+using EaseQuartInOut = PlainEase<Curves::QuartInOut>;
+using EaseQuintIn = PlainEase<Curves::QuintIn>;
+using EaseQuintOut = PlainEase<Curves::QuintOut>;
+using EaseQuintInOut = PlainEase<Curves::QuintInOut>;
+using EaseSinIn = PlainEase<Curves::SinIn>;
+using EaseSinOut = PlainEase<Curves::SinOut>;
+using EaseSinInOut = PlainEase<Curves::SinInOut>;
+
+/// The one elastic ease that mends a period of 0: from its first call off the ends on, it springs with, and its
+/// `Period` reads, `Curves::ELASTIC_IN_OUT_PERIOD`.
+class EaseElasticInOut final : public ElasticEase<Curves::ElasticInOut> {
+public:
+    using ElasticEase::ElasticEase;
+    static std::shared_ptr<EaseElasticInOut> Create(IntervalPtr inner, float period) {
+        return std::make_shared<EaseElasticInOut>(std::move(inner), period);
+    }
+
+    float ease(float progress) override;
+};
 
 }  // namespace Actions

@@ -1,6 +1,6 @@
 #include "actions/instants.h"
 
-#include "actions/action_manager.h"
+#include "actions/scene_node_ext.h"
 #include "engine/render/graphic.h"
 
 namespace Actions {
@@ -21,8 +21,16 @@ std::shared_ptr<Active> Active::Create(bool active) {
     return action;
 }
 
+void Active::Act() {
+    _target->SetActive(_active);
+}
+
 std::shared_ptr<ActiveToggle> ActiveToggle::Create() {
     return std::make_shared<ActiveToggle>();
+}
+
+void ActiveToggle::Act() {
+    _target->SetActive(!_target->ActiveSelf());
 }
 
 std::shared_ptr<RemoveSelf> RemoveSelf::Create(bool imm) {
@@ -32,7 +40,7 @@ std::shared_ptr<RemoveSelf> RemoveSelf::Create(bool imm) {
 }
 
 void RemoveSelf::Act() {
-    StopAllActions(_target);
+    SceneNodeExt::StopAllActions(_target);
     if (_imm) {
         _target->DestroyImmediate();
     } else {
@@ -42,7 +50,7 @@ void RemoveSelf::Act() {
 
 void RendererInstant::StartWithTarget(const Ref<SceneNode>& target) {
     _target = target;
-    if (target) _renderer = target->Get<Renderer>();
+    _renderer = target ? target->Get<Renderer>() : nullptr;
 }
 
 std::shared_ptr<Visible> Visible::Create(bool visible) {

@@ -6,10 +6,12 @@
 
 class Renderer;
 
+// Actions that act once, at their first step, and only on a node that is still alive then.
 namespace Actions {
 
 using DelegateCallFunc = std::function<void()>;
 
+/// Calls back at most once, and never for a node that is gone.
 class CallFunc : public ActionInstant {
 public:
     static std::shared_ptr<CallFunc> Create(DelegateCallFunc func);
@@ -26,20 +28,22 @@ public:
     static std::shared_ptr<Active> Create(bool active);
 
 private:
-    void Act() override { _target->SetActive(_active); }
+    void Act() override;
 
     bool _active = false;
 };
 
+/// Flips the node's own flag, whatever its parents show.
 class ActiveToggle : public ActionInstant {
 public:
     static std::shared_ptr<ActiveToggle> Create();
 
 private:
-    void Act() override { _target->SetActive(!_target->ActiveSelf()); }
+    void Act() override;
 };
 
-/// Destroys the node: at once when `imm`, else at the end of the frame.
+/// Stops the node's actions and destroys it: at once when `imm`, else at the end of the frame, so that what follows in
+/// the same step still runs.
 class RemoveSelf : public ActionInstant {
 public:
     static std::shared_ptr<RemoveSelf> Create(bool imm);
@@ -50,7 +54,7 @@ private:
     bool _imm = false;
 };
 
-/// An instant on the renderer that the node has when it starts.
+/// An instant on the renderer that the node has when the action starts; without one it does nothing.
 class RendererInstant : public ActionInstant {
 public:
     void StartWithTarget(const Ref<SceneNode>& target) override;
@@ -59,6 +63,7 @@ protected:
     Ref<Renderer> _renderer;
 };
 
+/// Switches the renderer on or off.
 class Visible : public RendererInstant {
 public:
     static std::shared_ptr<Visible> Create(bool visible);

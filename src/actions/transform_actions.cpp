@@ -1,5 +1,6 @@
 #include "actions/transform_actions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/ext/quaternion_geometric.hpp>
 
@@ -35,8 +36,8 @@ void JumpBy::StartWithTarget(const Ref<SceneNode>& target) {
 }
 
 void JumpBy::Update(float progress) {
-    Write(_stacking.Next(Read(), _vector * progress + Hop(progress)));
-    _stacking.previous = Read();
+    Write(_stacking.Start(Read()) + _vector * progress + Hop(progress));
+    _stacking.Wrote(Read());
 }
 
 std::shared_ptr<JumpTo> JumpTo::Create(float duration, Vec3 pos, float height, int jumps, bool local) {
@@ -49,7 +50,7 @@ void JumpTo::StartWithTarget(const Ref<SceneNode>& target) {
 }
 
 void JumpTo::Update(float progress) {
-    Write(_startPos + (_vector - _startPos) * progress + Hop(progress));
+    Write(Lerp(_startPos, _vector, progress) + Hop(progress));
 }
 
 std::shared_ptr<MoveBy> MoveBy::Create(float duration, Vec3 delta, bool local) {
@@ -72,8 +73,8 @@ void RotateBy::StartWithTarget(const Ref<SceneNode>& target) {
 }
 
 void RotateBy::Update(float progress) {
-    _target->SetLocalEuler(_stacking.Next(_target->LocalEuler(), _eulerDelta * progress));
-    _stacking.previous = _target->LocalEuler();
+    _target->SetLocalEuler(_stacking.Start(_target->LocalEuler()) + _eulerDelta * progress);
+    _stacking.Wrote(_target->LocalEuler());
 }
 
 std::shared_ptr<RotateTo> RotateTo::Create(float duration, Vec3 euler) {
@@ -92,10 +93,11 @@ void RotateTo::StartWithTarget(const Ref<SceneNode>& target) {
 }
 
 void RotateTo::Update(float progress) {
-    const float t = glm::clamp(progress, 0.0f, 1.0f);
+    const float t = std::clamp(progress, 0.0f, 1.0f);
+    // q and -q are the same rotation; blending toward the one nearer the start takes the shorter arc.
     const Quaternion nearer =
         glm::dot(_startQuaternion, _targetQuaternion) < 0 ? -_targetQuaternion : _targetQuaternion;
-    _target->SetLocalRotation(glm::normalize(_startQuaternion * (1 - t) + nearer * t));
+    _target->SetLocalRotation(t == 1 ? _targetQuaternion : glm::normalize(_startQuaternion * (1 - t) + nearer * t));
 }
 
 std::shared_ptr<ScaleBy> ScaleBy::Create(float duration, Vec3 delta) {
@@ -110,8 +112,8 @@ void ScaleBy::StartWithTarget(const Ref<SceneNode>& target) {
 }
 
 void ScaleBy::Update(float progress) {
-    _target->SetLocalScale(_stacking.Next(_target->LocalScale(), _scaleDelta * progress));
-    _stacking.previous = _target->LocalScale();
+    _target->SetLocalScale(_stacking.Start(_target->LocalScale()) + _scaleDelta * progress);
+    _stacking.Wrote(_target->LocalScale());
 }
 
 std::shared_ptr<ScaleTo> ScaleTo::Create(float duration, Vec3 scale) {
@@ -126,7 +128,7 @@ void ScaleTo::StartWithTarget(const Ref<SceneNode>& target) {
 }
 
 void ScaleTo::Update(float progress) {
-    _target->SetLocalScale(_startScale + (_targetScale - _startScale) * progress);
+    _target->SetLocalScale(Lerp(_startScale, _targetScale, progress));
 }
 
 }  // namespace Actions

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "actions/action.h"
 #include "actions/stacking.h"
 
-// Moves, hops, turns and scales. `local` chooses the parent's frame over the world's.
+// Moves, hops, turns and scales. The By-actions add up with each other and with outside changes (see `Stacking`);
+// the To-actions write absolute values. `local` chooses the parent's frame over the world's.
 namespace Actions {
 
-/// What the four actions on a position share; a move is a jump without hops.
+/// What the four actions on a position share: which position they read and write, and the hops. A move is a jump
+/// without hops.
 class PositionAction : public ActionInterval {
 public:
     PositionAction(float duration, Vec3 vector, float height, int jumps, bool local);
@@ -13,6 +16,7 @@ public:
 protected:
     Vec3 Read() const;
     void Write(Vec3 position) const;
+    /// On y only; back at zero at the end of every hop, so the action ends on its straight path.
     Vec3 Hop(float progress) const;
 
     Vec3 _vector;  // The delta or the target.
@@ -59,6 +63,7 @@ public:
     static std::shared_ptr<MoveTo> Create(float duration, Vec3 pos, bool local);
 };
 
+/// Adds degrees about x, y and z to the local Euler angles.
 class RotateBy : public ActionInterval {
 public:
     using ActionInterval::ActionInterval;
@@ -72,10 +77,11 @@ private:
     Stacking<Vec3> _stacking;
 };
 
-/// Turns along the shorter arc, and never overshoots.
+/// Turns along the shorter arc, never more than half a turn, and never overshoots.
 class RotateTo : public ActionInterval {
 public:
     using ActionInterval::ActionInterval;
+    /// Degrees about x, y and z.
     static std::shared_ptr<RotateTo> Create(float duration, Vec3 euler);
     static std::shared_ptr<RotateTo> Create(float duration, Quaternion quaternion);
 
@@ -87,7 +93,7 @@ private:
     Quaternion _targetQuaternion{1, 0, 0, 0};
 };
 
-/// Adds to the scale; it does not multiply.
+/// Adds to the local scale; it does not multiply.
 class ScaleBy : public ActionInterval {
 public:
     using ActionInterval::ActionInterval;

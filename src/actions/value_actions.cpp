@@ -1,5 +1,7 @@
 #include "actions/value_actions.h"
 
+#include <algorithm>
+
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 
@@ -11,6 +13,7 @@ std::shared_ptr<FadeTo> FadeTo::Create(float duration, float opacity) {
     return action;
 }
 
+// A sprite renderer's alpha wins over the graphic's as the start, since both are set alike from then on.
 void FadeTo::StartWithTarget(const Ref<SceneNode>& target) {
     _target = target;
     if (!target) return;
@@ -27,7 +30,7 @@ void FadeTo::StartWithTarget(const Ref<SceneNode>& target) {
 }
 
 void FadeTo::Update(float progress) {
-    const float opacity = _startOpacity + (_targetOpacity - _startOpacity) * progress;
+    const float opacity = Lerp(_startOpacity, _targetOpacity, progress);
     if (_canvasGroup) {
         _canvasGroup->alpha = opacity;
         return;
@@ -50,8 +53,8 @@ void TintBy::StartWithTarget(const Ref<SceneNode>& target) {
 
 void TintBy::Update(float progress) {
     if (!_graphic) return;
-    _graphic->SetColor(_stacking.Next(_graphic->GetColor(), _colorDelta * progress));
-    _stacking.previous = _graphic->GetColor();
+    _graphic->SetColor(_stacking.Start(_graphic->GetColor()) + _colorDelta * progress);
+    _stacking.Wrote(_graphic->GetColor());
 }
 
 std::shared_ptr<TintTo> TintTo::Create(float duration, Color color) {
@@ -67,11 +70,7 @@ void TintTo::StartWithTarget(const Ref<SceneNode>& target) {
 }
 
 void TintTo::Update(float progress) {
-    if (_graphic) _graphic->SetColor(_startColor + (_targetColor - _startColor) * glm::clamp(progress, 0.0f, 1.0f));
-}
-
-std::shared_ptr<Numberic> Numberic::Create(float duration, float from, float to, std::function<void(float)> func) {
-    return Create(duration, from, to, [func = std::move(func)](float cur, const auto&) { func(cur); }, {});
+    if (_graphic) _graphic->SetColor(Lerp(_startColor, _targetColor, std::clamp(progress, 0.0f, 1.0f)));
 }
 
 std::shared_ptr<Numberic> Numberic::Create(float duration, float from, float to, DelegateNumbericCallFunc func,
@@ -84,8 +83,13 @@ std::shared_ptr<Numberic> Numberic::Create(float duration, float from, float to,
     return action;
 }
 
+std::shared_ptr<Numberic> Numberic::Create(float duration, float from, float to, std::function<void(float)> func) {
+    if (!func) return Create(duration, from, to, DelegateNumbericCallFunc());
+    return Create(duration, from, to, [func = std::move(func)](float cur, const std::vector<std::any>&) { func(cur); });
+}
+
 void Numberic::Update(float progress) {
-    _func(_from + (_to - _from) * progress, _args);
+    if (_func) _func(Lerp(_from, _to, progress), _args);
 }
 
 }  // namespace Actions

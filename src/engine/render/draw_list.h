@@ -64,6 +64,8 @@ public:
 
 private:
     Rect view;
+    Material* material = nullptr;  // Of the next quads, as `Use` set them.
+    Texture* texture = nullptr;
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
 };

@@ -28,7 +28,7 @@ public:
     Vec2 Size() const { return GetFrame().size; }
 
 private:
-    std::function<Frame()> load;
+    mutable std::function<Frame()> load;  // Dropped once it has run.
     mutable Frame frame;
 };
 

@@ -26,6 +26,9 @@ public:
     /// Asks the handlers; when none delivers, it is the one in the folder "atlas".
     static SpriteAtlasPtr Request(const std::string& tag);
 
+    /// Forgets the atlases that `Request` loaded itself and that no sprite draws from any more.
+    static void ReleaseUnused();
+
     bool Has(const std::string& sprite) const { return entries.contains(sprite); }
     Sprite::Frame GetFrame(const std::string& sprite);
 

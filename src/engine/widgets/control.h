@@ -29,6 +29,7 @@ protected:
 
 private:
     void SetPressed(bool value);
+    void ShowLook();
 
     Ref<Graphic> targetGraphic;
     float pressScale = 1;  // Of the node, while it is pressed.

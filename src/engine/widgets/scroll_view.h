@@ -28,12 +28,15 @@ public:
     Event<> onScrolled;
 
 private:
+    void Awake() override;
     void LateUpdate() override;
     void OnDisable() override;
 
     /// The lowest and highest anchored positions at which the content leaves no gap.
     Rect Range() const;
     Vec2 Axes() const { return {horizontal ? 1 : 0, vertical ? 1 : 0}; }
+    /// Raises `onScrolled` when the content really moves.
+    void MoveContent(Vec2 position);
 
     Ref<SceneNode> content;
     bool dragging = false;

@@ -18,7 +18,8 @@ public:
     void SetRange(float min, float max);
 
     void OnPointerDown(PointerEvent& event) override;
-    void OnBeginDrag(PointerEvent&) override {}
+    /// Refused while it takes no input, so that a progress bar leaves the drag to what lies around it.
+    void OnBeginDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
     void OnEndDrag(PointerEvent&) override {}
 
@@ -26,6 +27,11 @@ public:
 
 private:
     void Awake() override { SetValueWithoutNotify(value); }
+    /// Limited to the range, and rounded when it takes whole numbers.
+    float Allowed(float candidate) const;
+    /// The value that a finger at that screen position points at.
+    float ValueAt(Vec2 position) const;
+    void ShowValue();
 
     float value = 0;
     float minValue = 0;

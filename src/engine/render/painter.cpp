@@ -1,0 +1,195 @@
+#include "engine/render/painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/render/camera.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/shader_program.h"
+
+namespace {
+
+constexpr const char* PLAIN_PASS = "sprite";
+constexpr const char* MAIN_TEXTURE = "_MainTex";
+constexpr const char* WORLD_TO_CLIP = "_WorldToClip";
+constexpr int INDICES_PER_QUAD = 6;
+
+Painter* current = nullptr;
+
+std::shared_ptr<Texture> WhitePixel() {
+    return Texture::Create(Bitmap{1, 1, true, {255, 255, 255, 255}}, 1);
+}
+
+}  // namespace
+
+Painter::Painter() {
+    if (current) throw std::logic_error("Only one painter draws at a time");
+    context = GlContext::Begin();
+    current = this;
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    const auto attribute = [](unsigned location, int size, GLenum type, bool normalized, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, type, normalized ? GL_TRUE : GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(ShaderProgram::POSITION, 2, GL_FLOAT, false, offsetof(Vertex, position));
+    attribute(ShaderProgram::UV, 2, GL_FLOAT, false, offsetof(Vertex, uv));
+    attribute(ShaderProgram::COLOR, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
+    attribute(ShaderProgram::OPACITY, 1, GL_FLOAT, false, offsetof(Vertex, opacity));
+    attribute(ShaderProgram::EXTRA, 1, GL_FLOAT, false, offsetof(Vertex, extra));
+    white = WhitePixel();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+}
+
+Painter::~Painter() {
+    white.reset();
+    RenderTexture::ReleaseUnused();
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteBuffers(1, &indexBuffer);
+    glDeleteVertexArrays(1, &vertexArray);
+    GlContext::End();
+    current = nullptr;
+}
+
+Painter& Painter::Current() {
+    if (!current) throw std::logic_error("Nothing can be drawn before the window is open");
+    return *current;
+}
+
+Painter::Target Painter::Screen(const Window::Viewport& viewport) {
+    return {viewport.x, viewport.y, viewport.size.width, viewport.size.height, false};
+}
+
+void Painter::PaintScreen(const DrawList& list, const Window::Viewport& viewport) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const Target screen = Screen(viewport);
+    const auto effects = ScreenEffect::Running();
+    if (effects.empty()) {
+        Paint(list, screen, std::nullopt);
+        return;
+    }
+    RenderTexturePtr source = RenderTexture::GetTemporary(screen.width, screen.height);
+    Paint(list, *source);
+    for (const auto& effect : effects) {
+        if (!effect) continue;
+        RenderTexturePtr destination = RenderTexture::GetTemporary(screen.width, screen.height);
+        effect->OnRenderImage(source, *destination);
+        source = std::move(destination);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    DrawList copy;
+    const Rect whole{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    copy.Begin(whole);
+    copy.Use(nullptr, source.get());
+    copy.AddRect({}, whole, {0, 1}, {1, 0}, PackColor(WHITE));
+    Paint(copy, screen, std::nullopt, 0, Blend::Replace);
+}
+
+void Painter::Paint(const DrawList& list, RenderTexture& target, std::optional<Color> clear, int pass, Blend blend) {
+    target.BindAsTarget();
+    Paint(list, {0, 0, target.Width(), target.Height(), true}, clear, pass, blend);
+}
+
+void Painter::Paint(const DrawList& list, const Target& target, std::optional<Color> clear, int pass, Blend blend) {
+    glViewport(target.x, target.y, target.width, target.height);
+    if (clear) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(target.x, target.y, target.width, target.height);
+        glClearColor(clear->r * clear->a, clear->g * clear->a, clear->b * clear->a, clear->a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (list.Batches().empty()) return;
+    if (blend == Blend::Over) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    glBindVertexArray(vertexArray);
+    Upload(list.Vertices());
+    for (const auto& batch : list.Batches()) Draw(batch, target, list.View(), pass);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Painter::Upload(const std::vector<Vertex>& vertices) {
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    // A fresh store each frame, so that the driver need not wait for the last frame's draws to finish with it.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    const int quads = static_cast<int>(vertices.size() / 4);
+    if (quads <= indexedQuads) return;
+    indexedQuads = std::max(quads, 2 * indexedQuads);
+    std::vector<std::uint32_t> indices;
+    indices.reserve(static_cast<std::size_t>(indexedQuads) * INDICES_PER_QUAD);
+    for (std::uint32_t first = 0; first < static_cast<std::uint32_t>(indexedQuads) * 4; first += 4) {
+        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(first + corner);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+}
+
+void Painter::Draw(const DrawList::Batch& batch, const Target& target, const Rect& view, int pass) {
+    ShaderProgram& program = ShaderProgram::Get(batch.material ? batch.material->Pass(pass) : PLAIN_PASS);
+    program.Use();
+
+    const float flip = target.topRowFirst ? -1.0f : 1.0f;
+    const Vec2 scale{2 / view.width, flip * 2 / view.height};
+    glUniform4f(program.Uniform(WORLD_TO_CLIP), scale.x, scale.y, -1 - view.x * scale.x, -flip - view.y * scale.y);
+
+    glActiveTexture(GL_TEXTURE0);
+    batch.texture ? batch.texture->Bind() : white->Bind();
+    glUniform1i(program.Uniform(MAIN_TEXTURE), 0);
+    if (batch.material) {
+        int unit = 1;
+        for (const auto& [name, value] : batch.material->Properties()) {
+            const int location = program.Uniform(name);
+            if (location < 0) continue;
+            if (const float* number = std::get_if<float>(&value)) {
+                glUniform1f(location, *number);
+            } else if (const Vec4* vector = std::get_if<Vec4>(&value)) {
+                glUniform4f(location, vector->x, vector->y, vector->z, vector->w);
+            } else if (const auto& texture = std::get<TexturePtr>(value)) {
+                glActiveTexture(GL_TEXTURE0 + unit);
+                texture->Bind();
+                glUniform1i(location, unit++);
+                glActiveTexture(GL_TEXTURE0);
+            }
+        }
+    }
+
+    // The clip in the target's pixels, rounded outwards, so that a clip on pixel edges cuts exactly there.
+    const Vec2 pixelsPerUnit{target.width / view.width, target.height / view.height};
+    const Rect clip = batch.clip.Intersection(view);
+    const bool clipped = clip != view;
+    if (clipped) {
+        const float bottom = target.topRowFirst ? view.y + view.height - (clip.y + clip.height) : clip.y - view.y;
+        const int left = static_cast<int>(std::floor((clip.x - view.x) * pixelsPerUnit.x + 1e-3f));
+        const int right = static_cast<int>(std::ceil((clip.x + clip.width - view.x) * pixelsPerUnit.x - 1e-3f));
+        const int low = static_cast<int>(std::floor(bottom * pixelsPerUnit.y + 1e-3f));
+        const int high = static_cast<int>(std::ceil((bottom + clip.height) * pixelsPerUnit.y - 1e-3f));
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(target.x + left, target.y + low, std::max(0, right - left), std::max(0, high - low));
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glDrawElements(GL_TRIANGLES, batch.quadCount * INDICES_PER_QUAD, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<std::size_t>(batch.firstQuad) * INDICES_PER_QUAD *
+                                                 sizeof(std::uint32_t)));
+    ++drawCalls;
+}
+
+int Painter::TakeDrawCalls() {
+    return std::exchange(drawCalls, 0);
+}

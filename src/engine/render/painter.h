@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/render/draw_list.h"
+#include "platform/window.h"
+
+class RenderTexture;
+
+/// Draws draw lists with OpenGL ES 3: the frame's vertices go into one dynamic buffer, and each batch is one draw
+/// call, with premultiplied alpha and its clip as a scissor. One lives while the window's context does, and is made
+/// after the window and dropped before it.
+class Painter {
+public:
+    /// Where in the bound frame buffer a list is drawn: the window's screen area, or a whole render texture.
+    struct Target {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        bool topRowFirst = false;  ///< A texture keeps the top row first, as textures are read.
+    };
+
+    enum class Blend { Over, Replace };
+
+    Painter();
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    /// The one that draws now; throws when there is none.
+    static Painter& Current();
+
+    static Target Screen(const Window::Viewport& viewport);
+
+    /// The list, through the screen effects that run, into the window's screen area. Everything around it is black.
+    void PaintScreen(const DrawList& list, const Window::Viewport& viewport);
+
+    /// Clears the target to `clear` first when it is given.
+    void Paint(const DrawList& list, RenderTexture& target, std::optional<Color> clear = Color{0, 0, 0, 0},
+               int pass = 0, Blend blend = Blend::Over);
+    /// Into the frame buffer that is bound.
+    void Paint(const DrawList& list, const Target& target, std::optional<Color> clear, int pass = 0,
+               Blend blend = Blend::Over);
+
+    /// Draw calls of the lists drawn since the last call.
+    int TakeDrawCalls();
+
+private:
+    void Upload(const std::vector<Vertex>& vertices);
+    void Draw(const DrawList::Batch& batch, const Target& target, const Rect& view, int pass);
+
+    unsigned vertexArray = 0;
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
+    int indexedQuads = 0;
+    std::shared_ptr<Texture> white;
+    int drawCalls = 0;
+    int context = 0;
+};

@@ -1,0 +1,208 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/render/gl_context.h"
+#include "engine/render/versions.h"
+
+namespace {
+
+constexpr int RGBA_BYTES = 4;
+constexpr int RGB565_BYTES = 2;
+constexpr int OPAQUE_ALPHA = 255;
+
+std::vector<std::uint8_t> Premultiplied(std::vector<std::uint8_t> pixels) {
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += RGBA_BYTES) {
+        const unsigned alpha = pixels[i + 3];
+        if (alpha == OPAQUE_ALPHA) continue;
+        for (std::size_t c = 0; c < 3; ++c)
+            pixels[i + c] = static_cast<std::uint8_t>((pixels[i + c] * alpha + 127) / 255);
+    }
+    return pixels;
+}
+
+bool AllOpaque(const std::vector<std::uint8_t>& pixels) {
+    for (std::size_t i = 3; i < pixels.size(); i += RGBA_BYTES) {
+        if (pixels[i] != OPAQUE_ALPHA) return false;
+    }
+    return true;
+}
+
+int LevelSide(int side, int level) {
+    return std::max(1, side >> level);
+}
+
+/// The next smaller level: each pixel is the mean of the two by two below it, or of fewer at an odd edge.
+std::vector<std::uint8_t> Halved(const std::vector<std::uint8_t>& pixels, int width, int height) {
+    const int halfWidth = LevelSide(width, 1);
+    const int halfHeight = LevelSide(height, 1);
+    std::vector<std::uint8_t> half(static_cast<std::size_t>(halfWidth) * halfHeight * RGBA_BYTES);
+    for (int y = 0; y < halfHeight; ++y) {
+        const int y0 = std::min(2 * y, height - 1);
+        const int y1 = std::min(2 * y + 1, height - 1);
+        for (int x = 0; x < halfWidth; ++x) {
+            const int x0 = std::min(2 * x, width - 1);
+            const int x1 = std::min(2 * x + 1, width - 1);
+            for (int c = 0; c < RGBA_BYTES; ++c) {
+                const auto at = [&](int px, int py) {
+                    return pixels[(static_cast<std::size_t>(py) * width + px) * RGBA_BYTES + c];
+                };
+                const unsigned sum = at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1);
+                half[(static_cast<std::size_t>(y) * halfWidth + x) * RGBA_BYTES + c] =
+                    static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+std::vector<std::uint8_t> ToRgb565(const std::vector<std::uint8_t>& rgba) {
+    std::vector<std::uint8_t> packed(rgba.size() / RGBA_BYTES * RGB565_BYTES);
+    for (std::size_t i = 0, o = 0; i + 3 < rgba.size(); i += RGBA_BYTES, o += RGB565_BYTES) {
+        // Rounded, so that a mid grey stays mid grey.
+        const unsigned r = (rgba[i] * 31u + 127) / 255;
+        const unsigned g = (rgba[i + 1] * 63u + 127) / 255;
+        const unsigned b = (rgba[i + 2] * 31u + 127) / 255;
+        const auto value = static_cast<std::uint16_t>(r << 11 | g << 5 | b);
+        packed[o] = static_cast<std::uint8_t>(value & 0xff);
+        packed[o + 1] = static_cast<std::uint8_t>(value >> 8);
+    }
+    return packed;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Create(Bitmap bitmap, int levels) {
+    if (bitmap.width <= 0 || bitmap.height <= 0 ||
+        bitmap.pixels.size() != static_cast<std::size_t>(bitmap.width) * bitmap.height * RGBA_BYTES) {
+        throw std::invalid_argument("A texture needs a picture with pixels");
+    }
+    std::shared_ptr<Texture> texture(new Texture(bitmap.width, bitmap.height, Format::Rgba));
+    texture->opaque = bitmap.opaque || AllOpaque(bitmap.pixels);
+    texture->levels.push_back(Premultiplied(std::move(bitmap.pixels)));
+    for (int level = 1; level < levels; ++level) {
+        const int width = LevelSide(texture->width, level - 1);
+        const int height = LevelSide(texture->height, level - 1);
+        if (width == 1 && height == 1) break;
+        texture->levels.push_back(Halved(texture->levels.back(), width, height));
+    }
+    texture->staleToRow = texture->height;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::CreateGrey(int width, int height) {
+    std::shared_ptr<Texture> texture(new Texture(width, height, Format::Grey));
+    texture->levels.emplace_back(static_cast<std::size_t>(width) * height, std::uint8_t{0});
+    texture->staleToRow = height;
+    return texture;
+}
+
+Texture::Texture(int pixelsWide, int pixelsHigh, Format pixelFormat)
+    : width(pixelsWide), height(pixelsHigh), format(pixelFormat), version(NextVersion()) {}
+
+Texture::~Texture() {
+    if (glName != 0 && glContext == GlContext::Current()) glDeleteTextures(1, &glName);
+}
+
+void Texture::Compress() {
+    if (format != Format::Rgba || !opaque || levels.empty()) return;
+    for (auto& level : levels) level = ToRgb565(level);
+    format = Format::Rgb565;
+    MarkChanged();
+}
+
+void Texture::Patch(int x, int y, int patchWidth, int patchHeight, const std::uint8_t* grey, int stride) {
+    if (format != Format::Grey || x < 0 || y < 0 || patchWidth < 0 || patchHeight < 0 || x + patchWidth > width ||
+        y + patchHeight > height) {
+        throw std::out_of_range("A patch must lie on a grey texture");
+    }
+    if (patchWidth == 0 || patchHeight == 0) return;
+    auto& pixels = levels.front();
+    for (int row = 0; row < patchHeight; ++row) {
+        std::copy_n(grey + static_cast<std::ptrdiff_t>(row) * stride, patchWidth,
+                    pixels.begin() + static_cast<std::ptrdiff_t>(y + row) * width + x);
+    }
+    if (staleFromRow == staleToRow) {
+        staleFromRow = y;
+        staleToRow = y + patchHeight;
+    } else {
+        staleFromRow = std::min(staleFromRow, y);
+        staleToRow = std::max(staleToRow, y + patchHeight);
+    }
+    MarkChanged();
+}
+
+void Texture::MarkChanged() {
+    version = NextVersion();
+}
+
+void Texture::Bind() {
+    glBindTexture(GL_TEXTURE_2D, GlName());
+}
+
+unsigned Texture::GlName() {
+    if (glContext != GlContext::Current()) {
+        // The name belonged to a context that has gone; what it held went with it.
+        glName = 0;
+        glContext = GlContext::Current();
+        staleFromRow = 0;
+        staleToRow = height;
+    }
+    if (glName == 0 || staleFromRow != staleToRow) Upload();
+    return glName;
+}
+
+void Texture::Upload() {
+    const bool fresh = glName == 0;
+    if (fresh) {
+        glGenTextures(1, &glName);
+        glBindTexture(GL_TEXTURE_2D, glName);
+        const bool mipmapped = levels.size() > 1;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, std::max(0, static_cast<int>(levels.size()) - 1));
+        if (format == Format::Grey) {
+            // A coverage mask reads as premultiplied white, so that the plain sprite shader draws it too.
+            for (const GLenum channel :
+                 {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+            }
+        }
+    } else {
+        glBindTexture(GL_TEXTURE_2D, glName);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+
+    if (levels.empty()) {
+        // Drawn into, never uploaded; a lost context takes its pixels along.
+        if (fresh) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    } else if (format == Format::Grey) {
+        const auto& pixels = levels.front();
+        if (fresh) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleFromRow, width, staleToRow - staleFromRow, GL_RED,
+                            GL_UNSIGNED_BYTE, pixels.data() + static_cast<std::size_t>(staleFromRow) * width);
+        }
+    } else {
+        for (std::size_t level = 0; level < levels.size(); ++level) {
+            const int levelWidth = LevelSide(width, static_cast<int>(level));
+            const int levelHeight = LevelSide(height, static_cast<int>(level));
+            if (format == Format::Rgb565) {
+                glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGB565, levelWidth, levelHeight, 0, GL_RGB,
+                             GL_UNSIGNED_SHORT_5_6_5, levels[level].data());
+            } else {
+                glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, levelWidth, levelHeight, 0, GL_RGBA,
+                             GL_UNSIGNED_BYTE, levels[level].data());
+            }
+        }
+        // The card has them now; a phone has no memory to spare for a second copy.
+        levels.clear();
+        levels.shrink_to_fit();
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    staleFromRow = staleToRow = 0;
+}

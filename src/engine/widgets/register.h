@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets scenes name the engine's own component classes; the app calls it once, before it loads a scene.
+void RegisterEngineComponents();
