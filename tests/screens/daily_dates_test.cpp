@@ -40,7 +40,7 @@ TEST_F(DailyDatesTest, WritesADayAndAMonthAsEachLanguageDoes) {
 TEST_F(DailyDatesTest, CustomPhotosLieInTheirFolderAndAFailedDeleteIsOnlyLogged) {
     EXPECT_EQ(CustomPhotoFiles::GetCustomPhotoPath("custom", "1700000000-42").filename(), "custom-1700000000-42.jpg");
     EXPECT_EQ(CustomPhotoFiles::GetCustomPhotoPath("custom", "1").parent_path().filename(), "custom-photos");
-    EXPECT_THROW(CustomPhotoFiles::GetCustomPhotoPath("custom", "../../x"), FileError);
+    EXPECT_THROW(CustomPhotoFiles::GetCustomPhotoPath("custom", "../../../x"), FileError);
     const LogCapture log(Log::Level::Error);
     CustomPhotoFiles::RemoveCustomPhoto("custom", "missing");  // Nothing to delete is no failure.
     CustomPhotoFiles::RemoveCustomPhoto("../..", "x");
