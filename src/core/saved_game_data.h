@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +63,14 @@ public:
     void OnRecvPlayerData(const JsonValue& json);
     /// Merges the game server's finished pictures into the local ones, once per device unless it is forced.
     void CheckProgressSync(bool force);
+
+    /// Hands the reply text, or nothing after a failed transfer, to the merge.
+    using ProgressSyncReply = std::function<void(const std::optional<std::string>& reply)>;
+    /// Sends the synchronisation request for a player; the game-server client sets it when it starts.
+    std::function<void(const std::string& playerId, ProgressSyncReply reply)> sendProgressSync;
+    /// The merge of a synchronisation reply: 0, or the negative "ret" of a refusal, or -1 for a reply that is no
+    /// reply. It only adds: no finished picture, finished pack or recent pack is ever taken away.
+    int onProgressSyncReply(const std::optional<std::string>& reply);
 
     // Settings, which live in the preferences
 
@@ -165,7 +174,6 @@ private:
     static std::string getRandomPlayerName(int sex);
     static std::string getRandomPlayerAvatar(int sex);
 
-    int onProgressSyncReply(const std::optional<std::string>& reply);
     void mergeDonePhoto(const std::string& key);
     void settleMergedPacks();
 
