@@ -3,9 +3,11 @@
 #include "actions/action_manager.h"
 #include "app/component_list.h"
 #include "engine/assets.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_texture.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/register.h"
 
 namespace {
@@ -73,6 +75,10 @@ void Game::SetPaused(bool paused) {
 
 void Game::Draw() {
     if (drawing == Drawing::Skip) return;
+    // Cameras first: what they draw into may show on the screen.
+    for (Camera* camera : Scenes::FindAll<Camera>()) {
+        if (camera->IsRunning()) camera->Render();
+    }
     auto list = std::make_unique<DrawList>();
     FillList(*list, engine->GetStage());
     // A frame that looks like the last one is not drawn again, so that a still screen costs next to nothing.
