@@ -40,6 +40,8 @@ Game::Game(const GameOptions& options)
 
 Game::~Game() {
     engine.reset();
+    // Pictures that stay cached would keep their place on a graphics context that goes with the window.
+    Assets::ReleaseUnused();
     painter.reset();
     window.reset();
     platform.reset();
