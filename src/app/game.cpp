@@ -93,6 +93,10 @@ void Game::Draw() {
     drewThisFrame = true;
 }
 
+void Game::FinishDrawing() {
+    painter->Finish();
+}
+
 Bitmap Game::Capture(PixelSize size) {
     DrawList list;
     FillList(list, engine->GetStage());
