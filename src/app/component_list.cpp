@@ -1,8 +1,32 @@
 #include "app/component_list.h"
 
 #include "actions/action_manager.h"
+#include "core/audio_manager.h"
+#include "core/global_store.h"
+#include "core/i18n.h"
+#include "core/init.h"
 #include "engine/scene/schema.h"
+#include "services/analytics_service.h"
+#include "ui/back_swipe_ops.h"
+#include "ui/msg_box.h"
+#include "ui/msg_rate_us.h"
+#include "ui/multi_language.h"
+#include "ui/review.h"
+#include "ui/scene_change.h"
+#include "ui/ui_manager.h"
 
 void RegisterGameComponents() {
     RegisterComponent<Actions::ActionManager>("ActionManager");
+    RegisterComponent<AnalyticsService>("AnalyticsService");
+    RegisterComponent<AudioManager>("AudioManager");
+    RegisterComponent<BackSwipeOps>("BackSwipeOps");
+    RegisterComponent<GlobalStore>("GlobalStore");
+    RegisterComponent<I18N>("I18N");
+    RegisterComponent<Init>("Init");
+    RegisterComponent<MsgBox>("MsgBox");
+    RegisterComponent<MsgRateUs>("MsgRateUs");
+    RegisterComponent<MultiLanguage>("MultiLanguage");
+    RegisterComponent<Review>("Review");
+    RegisterComponent<SceneChange>("SceneChange");
+    RegisterComponent<UIManager>("UIManager");
 }
