@@ -13,6 +13,7 @@
 #include "ui/multi_language.h"
 #include "ui/review.h"
 #include "ui/scene_change.h"
+#include "ui/sprite_atlas_loader.h"
 #include "ui/ui_manager.h"
 
 void RegisterGameComponents() {
@@ -28,5 +29,6 @@ void RegisterGameComponents() {
     RegisterComponent<MultiLanguage>("MultiLanguage");
     RegisterComponent<Review>("Review");
     RegisterComponent<SceneChange>("SceneChange");
+    RegisterComponent<SpriteAtlasLoader>("SpriteAtlasLoader");
     RegisterComponent<UIManager>("UIManager");
 }

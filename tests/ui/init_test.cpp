@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scenes.h"
+#include "ui/sprite_atlas_loader.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -25,6 +26,20 @@ TEST_F(InitStageTest, TheTitleSceneStartsTheGameOnceAndLaterCopiesRemoveThemselv
     Step(2);
     EXPECT_EQ(Init::Instance.Get(), first);
     EXPECT_EQ(Scenes::FindAll<Init>(Search::All).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+class SpriteAtlasLoaderTest : public UiTest {};
+
+TEST_F(SpriteAtlasLoaderTest, LoadsAnAtlasOnceInAnyLetterCaseAndRemembersNoMissingOne) {
+    const SpriteAtlasPtr low = SpriteAtlasLoader::LoadAtlas("AtlasLow/UI");
+    ASSERT_NE(low, nullptr);
+    EXPECT_EQ(SpriteAtlasLoader::LoadAtlas("atlaslow/ui"), low);
+    EXPECT_NE(SpriteAtlasLoader::LoadAtlas("Atlas/ui"), low);
+    EXPECT_EQ(SpriteAtlasLoader::LoadAtlas("atlas/nothing"), nullptr);
 }
 
 }  // namespace
