@@ -8,6 +8,7 @@
 #include "engine/scene/schema.h"
 #include "services/analytics_service.h"
 #include "ui/back_swipe_ops.h"
+#include "ui/debug_layer.h"
 #include "ui/msg_box.h"
 #include "ui/msg_rate_us.h"
 #include "ui/multi_language.h"
@@ -21,6 +22,7 @@ void RegisterGameComponents() {
     RegisterComponent<AnalyticsService>("AnalyticsService");
     RegisterComponent<AudioManager>("AudioManager");
     RegisterComponent<BackSwipeOps>("BackSwipeOps");
+    RegisterComponent<DebugLayer>("DebugLayer");
     RegisterComponent<GlobalStore>("GlobalStore");
     RegisterComponent<I18N>("I18N");
     RegisterComponent<Init>("Init");

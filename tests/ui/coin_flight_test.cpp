@@ -15,8 +15,8 @@ TEST(CoinSplitTest, SharesTheAmountAmongAtMostTwentyCoins) {
         int perCoin;
         int remainder;
     };
-    const Case cases[] = {{1, 1, 1, 0},  {7, 7, 1, 0},   {20, 20, 1, 0},
-                          {21, 20, 1, 1}, {45, 20, 2, 5}, {59, 20, 2, 19}, {0, 0, 0, 0}, {-3, 0, 0, 0}};
+    const Case cases[] = {{1, 1, 1, 0},   {7, 7, 1, 0},    {20, 20, 1, 0}, {21, 20, 1, 1},
+                          {45, 20, 2, 5}, {59, 20, 2, 19}, {0, 0, 0, 0},   {-3, 0, 0, 0}};
     for (const Case& c : cases) {
         const CoinSplit split = SplitCoins(c.amount);
         EXPECT_EQ(split.coins, c.coins) << c.amount;

@@ -15,7 +15,9 @@
 #include "engine/scene/data.h"
 #include "engine/scene/scenes.h"
 #include "local_server.h"
+#include "platform/device.h"
 #include "platform/files.h"
+#include "ui/debug_layer.h"
 #include "ui/msg_rate_us.h"
 #include "ui/ui_manager.h"
 
@@ -61,6 +63,14 @@ void OpenDialog(const Data& dialog) {
         ui.msgRateUs->CheckShow();
         return;
     }
+    if (kind == "debug") {
+        DebugLayer& layer = *DebugLayer::Instance;
+        layer.Node().SetActive(true);
+        layer.LogFormat("mem size: {}", Device::MemoryMegabytes());
+        layer.LogFormat("screen: {}x{}", Device::ScreenSize().width, Device::ScreenSize().height);
+        layer.Log("OnConsentInfoUpdated: ");
+        return;
+    }
     if (kind == "exit") {
         ui.CreateMsgBoxExit();
         return;
@@ -79,6 +89,7 @@ void OpenDialog(const Data& dialog) {
 /// Message boxes outlive scene changes, so the dialogs of one entry are closed before the next.
 void CloseDialogs() {
     for (MsgBox* box : Scenes::FindAll<MsgBox>()) box->Node().Destroy();
+    if (DebugLayer::Instance) DebugLayer::Instance->Node().SetActive(false);
     if (UIManager::Instance && UIManager::Instance->msgRateUs) UIManager::Instance->msgRateUs->Node().SetActive(false);
 }
 
