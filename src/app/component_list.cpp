@@ -14,6 +14,7 @@
 #include "ui/multi_language.h"
 #include "ui/review.h"
 #include "ui/scene_change.h"
+#include "ui/screen_blur_effect.h"
 #include "ui/sprite_atlas_loader.h"
 #include "ui/ui_manager.h"
 
@@ -22,6 +23,7 @@ void RegisterGameComponents() {
     RegisterComponent<AnalyticsService>("AnalyticsService");
     RegisterComponent<AudioManager>("AudioManager");
     RegisterComponent<BackSwipeOps>("BackSwipeOps");
+    RegisterComponent<BlurView>("BlurView");
     RegisterComponent<DebugLayer>("DebugLayer");
     RegisterComponent<GlobalStore>("GlobalStore");
     RegisterComponent<I18N>("I18N");
@@ -31,6 +33,7 @@ void RegisterGameComponents() {
     RegisterComponent<MultiLanguage>("MultiLanguage");
     RegisterComponent<Review>("Review");
     RegisterComponent<SceneChange>("SceneChange");
+    RegisterComponent<ScreenBlurEffect>("ScreenBlurEffect");
     RegisterComponent<SpriteAtlasLoader>("SpriteAtlasLoader");
     RegisterComponent<UIManager>("UIManager");
 }

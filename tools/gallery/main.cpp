@@ -114,7 +114,8 @@ void Shoot(Driver& driver, const Data& entry, const fs::path& file) {
     }
     if (const Data* dialog = entry.Find("dialog")) {
         OpenDialog(*dialog);
-        driver.Step(SETTLE_FRAMES);
+        // Drawn, so that a panel over the blurred screen gets its picture.
+        driver.Step(SETTLE_FRAMES, true, true);
     }
     driver.Screenshot(file);
 }
