@@ -9,6 +9,7 @@
 #include "services/analytics_service.h"
 #include "ui/back_swipe_ops.h"
 #include "ui/debug_layer.h"
+#include "ui/horizontal_page_swiper.h"
 #include "ui/msg_box.h"
 #include "ui/msg_rate_us.h"
 #include "ui/multi_language.h"
@@ -16,6 +17,7 @@
 #include "ui/scene_change.h"
 #include "ui/screen_blur_effect.h"
 #include "ui/sprite_atlas_loader.h"
+#include "ui/tab_button.h"
 #include "ui/ui_manager.h"
 
 void RegisterGameComponents() {
@@ -26,6 +28,7 @@ void RegisterGameComponents() {
     RegisterComponent<BlurView>("BlurView");
     RegisterComponent<DebugLayer>("DebugLayer");
     RegisterComponent<GlobalStore>("GlobalStore");
+    RegisterComponent<HorizontalPageSwiper>("HorizontalPageSwiper");
     RegisterComponent<I18N>("I18N");
     RegisterComponent<Init>("Init");
     RegisterComponent<MsgBox>("MsgBox");
@@ -35,5 +38,7 @@ void RegisterGameComponents() {
     RegisterComponent<SceneChange>("SceneChange");
     RegisterComponent<ScreenBlurEffect>("ScreenBlurEffect");
     RegisterComponent<SpriteAtlasLoader>("SpriteAtlasLoader");
+    RegisterComponent<TabButton>("TabButton");
+    RegisterComponent<TabButtonGroup>("TabButtonGroup");
     RegisterComponent<UIManager>("UIManager");
 }
