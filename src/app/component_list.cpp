@@ -20,11 +20,16 @@
 #include "engine/scene/schema.h"
 #include "services/analytics_service.h"
 #include "ui/back_swipe_ops.h"
+#include "ui/debug_layer.h"
+#include "ui/horizontal_page_swiper.h"
 #include "ui/msg_box.h"
 #include "ui/msg_rate_us.h"
 #include "ui/multi_language.h"
 #include "ui/review.h"
 #include "ui/scene_change.h"
+#include "ui/screen_blur_effect.h"
+#include "ui/sprite_atlas_loader.h"
+#include "ui/tab_button.h"
 #include "ui/ui_manager.h"
 
 void RegisterGameComponents() {
@@ -32,7 +37,10 @@ void RegisterGameComponents() {
     RegisterComponent<AnalyticsService>("AnalyticsService");
     RegisterComponent<AudioManager>("AudioManager");
     RegisterComponent<BackSwipeOps>("BackSwipeOps");
+    RegisterComponent<BlurView>("BlurView");
+    RegisterComponent<DebugLayer>("DebugLayer");
     RegisterComponent<GlobalStore>("GlobalStore");
+    RegisterComponent<HorizontalPageSwiper>("HorizontalPageSwiper");
     RegisterComponent<I18N>("I18N");
     RegisterComponent<Init>("Init");
     RegisterComponent<MsgBox>("MsgBox");
@@ -40,6 +48,10 @@ void RegisterGameComponents() {
     RegisterComponent<MultiLanguage>("MultiLanguage");
     RegisterComponent<Review>("Review");
     RegisterComponent<SceneChange>("SceneChange");
+    RegisterComponent<ScreenBlurEffect>("ScreenBlurEffect");
+    RegisterComponent<SpriteAtlasLoader>("SpriteAtlasLoader");
+    RegisterComponent<TabButton>("TabButton");
+    RegisterComponent<TabButtonGroup>("TabButtonGroup");
     RegisterComponent<UIManager>("UIManager");
     RegisterComponent<Block>("Block");
     RegisterComponent<BlockMessageBox>("BlockMessageBox");
