@@ -13,6 +13,7 @@
 namespace {
 
 constexpr float LAYOUT_SECONDS = 0.2f;
+constexpr int LAYOUT_TAG = 10001;  // A piece's slide to its slot, which a newer layout replaces.
 
 }  // namespace
 
@@ -27,15 +28,23 @@ float JigsawGame::TrayOffset() const {
 void JigsawGame::UpdateLayout(bool immediate) {
     const int shown = ShownRows();
     BalanceRows(rows, shown);
+    // Only pieces that are or will be in sight slide; the others jump, so a long tray costs no more than a short one.
+    const Rect sight = scrollViewCandidate->Viewport().WorldBounds();
+    const float reach = shardCandidateSize * scrollContent->WorldScale().x;
+    const Rect wide{sight.x - reach, sight.y - reach, sight.width + 2 * reach, sight.height + 2 * reach};
     for (int r = 0; r < shown; ++r) {
         for (int i = 0; i < int(rows[r].size()); ++i) {
             Shard* shard = PieceNode(rows[r][i]);
             if (!shard || dragging == rows[r][i]) continue;
             const Vec3 slot(TraySlotCentre(i, r, shardCandidateSize), 0);
-            if (immediate) {
+            const bool seen = wide.Contains(Vec2(shard->Node().Position())) ||
+                              wide.Contains(scrollContent->ToWorld().Point(Vec2(slot)));
+            if (immediate || !seen) {
+                Actions::SceneNodeExt::StopAllActionsByTagId(&shard->Node(), LAYOUT_TAG);
                 shard->Node().SetLocalPosition(slot);
             } else {
-                Actions::SceneNodeExt::RunAction(&shard->Node(), Actions::MoveTo::Create(LAYOUT_SECONDS, slot, true));
+                Actions::SceneNodeExt::ReplaceAction(&shard->Node(), LAYOUT_TAG,
+                                                     Actions::MoveTo::Create(LAYOUT_SECONDS, slot, true));
             }
         }
     }

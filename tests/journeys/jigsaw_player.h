@@ -48,7 +48,7 @@ protected:
     }
 
     /// A finger from one point to another in even steps, lifted at the end.
-    void Drag(Vec2 from, Vec2 to, int steps = 6) {
+    void Drag(Vec2 from, Vec2 to, int steps = 3) {
         driver->Touch(0, PlatformEvent::Type::TouchDown, from);
         driver->Step();
         // A nudge that starts the drag with the piece still under the finger, then straight up out of the tray's
@@ -64,6 +64,23 @@ protected:
         }
         driver->Touch(0, PlatformEvent::Type::TouchUp, to);
         driver->Step();
+    }
+
+    /// Swipes the tray one way or the other until the piece is in sight.
+    void ScrollTrayTo(int piece) {
+        for (int swipes = 0; swipes < 40; ++swipes) {
+            const Vec2 at = ScreenOf(piece);
+            if (at.x > 120 && at.x < 900) return;
+            const float from = at.x > 900 ? 900 : 200, step = at.x > 900 ? -60 : 60;
+            driver->Touch(0, PlatformEvent::Type::TouchDown, {from, at.y});
+            driver->Step();
+            for (int i = 1; i <= 8; ++i) {
+                driver->Touch(0, PlatformEvent::Type::TouchMove, {from + step * i, at.y});
+                driver->Step();
+            }
+            driver->Touch(0, PlatformEvent::Type::TouchUp, {from + step * 8, at.y});
+            driver->Step(90);
+        }
     }
 
     /// The first piece of the tray's first row.
@@ -87,7 +104,7 @@ protected:
         const std::optional<int> piece = FirstInTray();
         if (!piece) return -1;
         Drag(ScreenOf(*piece), HomeOnScreen(*piece));
-        driver->Step(12);
+        driver->Step(7);
         for (int taps = 0; taps < 4 && !Game().PieceNode(*piece)->FixedInBoard(); ++taps) {
             driver->Tap(ScreenOf(*piece));
             driver->Step(20);

@@ -10,7 +10,7 @@ SpritePtr LoadPicture(const std::filesystem::path& file) {
     return Sprite::Create(Texture::Create(DecodeImage(Files::Read(file))));
 }
 
-SpritePtr MakePicture(int side) {
+Bitmap MakePictureBitmap(int side) {
     Bitmap bitmap;
     bitmap.width = bitmap.height = side;
     bitmap.opaque = true;
@@ -25,7 +25,11 @@ SpritePtr MakePicture(int side) {
             pixel[3] = 255;
         }
     }
-    return Sprite::Create(Texture::Create(std::move(bitmap)));
+    return bitmap;
+}
+
+SpritePtr MakePicture(int side) {
+    return Sprite::Create(Texture::Create(MakePictureBitmap(side)));
 }
 
 JigsawGame& StartJigsaw(Driver& driver, const PuzzleHandOver& puzzle) {

@@ -11,6 +11,7 @@ class JigsawGame;
 /// A picture of the package's own, or of a file.
 SpritePtr LoadPicture(const std::filesystem::path& file);
 /// A square picture of `side` pixels with detail everywhere, made in memory.
+Bitmap MakePictureBitmap(int side);
 SpritePtr MakePicture(int side);
 
 /// Hands the puzzle over and loads the jigsaw scene, then steps until its pieces are made.
