@@ -67,4 +67,16 @@ void RegisterGameComponents() {
     RegisterComponent<UIDialogGamePause>("UIDialogGamePause");
     RegisterComponent<UIDialogNotifyUseMagnet>("UIDialogNotifyUseMagnet");
     RegisterComponent<UIThemeSwitcher>("UIThemeSwitcher");
+#include "engine/text/text.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/toggle.h"
+#include "jigsaw/board_ops.h"
+#include "jigsaw/jigsaw_game.h"
+#include "jigsaw/shard.h"
+#include "jigsaw/ui_game_top.h"
+    RegisterComponent<BoardOps>("BoardOps");
+    RegisterComponent<JigsawGame>("JigsawGame");
+    RegisterComponent<Shard>("Shard");
+    RegisterComponent<UIGameTop>("UIGameTop");
 }
