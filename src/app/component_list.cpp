@@ -18,6 +18,14 @@
 #include "core/i18n.h"
 #include "core/init.h"
 #include "engine/scene/schema.h"
+#include "engine/text/text.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/toggle.h"
+#include "jigsaw/board_ops.h"
+#include "jigsaw/jigsaw_game.h"
+#include "jigsaw/shard.h"
+#include "jigsaw/ui_game_top.h"
 #include "services/analytics_service.h"
 #include "ui/back_swipe_ops.h"
 #include "ui/debug_layer.h"
@@ -37,28 +45,30 @@ void RegisterGameComponents() {
     RegisterComponent<AnalyticsService>("AnalyticsService");
     RegisterComponent<AudioManager>("AudioManager");
     RegisterComponent<BackSwipeOps>("BackSwipeOps");
+    RegisterComponent<Block>("Block");
+    RegisterComponent<BlockMessageBox>("BlockMessageBox");
+    RegisterComponent<BlockPuzzleGame>("BlockPuzzleGame");
     RegisterComponent<BlurView>("BlurView");
+    RegisterComponent<BoardOps>("BoardOps");
+    RegisterComponent<CandidateBox>("CandidateBox");
     RegisterComponent<DebugLayer>("DebugLayer");
     RegisterComponent<GlobalStore>("GlobalStore");
     RegisterComponent<HorizontalPageSwiper>("HorizontalPageSwiper");
     RegisterComponent<I18N>("I18N");
     RegisterComponent<Init>("Init");
+    RegisterComponent<JigsawGame>("JigsawGame");
     RegisterComponent<MsgBox>("MsgBox");
     RegisterComponent<MsgRateUs>("MsgRateUs");
     RegisterComponent<MultiLanguage>("MultiLanguage");
+    RegisterComponent<ResCache>("ResCache");
     RegisterComponent<Review>("Review");
     RegisterComponent<SceneChange>("SceneChange");
     RegisterComponent<ScreenBlurEffect>("ScreenBlurEffect");
+    RegisterComponent<Shape>("Shape");
+    RegisterComponent<Shard>("Shard");
     RegisterComponent<SpriteAtlasLoader>("SpriteAtlasLoader");
     RegisterComponent<TabButton>("TabButton");
     RegisterComponent<TabButtonGroup>("TabButtonGroup");
-    RegisterComponent<UIManager>("UIManager");
-    RegisterComponent<Block>("Block");
-    RegisterComponent<BlockMessageBox>("BlockMessageBox");
-    RegisterComponent<BlockPuzzleGame>("BlockPuzzleGame");
-    RegisterComponent<CandidateBox>("CandidateBox");
-    RegisterComponent<ResCache>("ResCache");
-    RegisterComponent<Shape>("Shape");
     RegisterComponent<TutorialClassic_1>("TutorialClassic_1");
     RegisterComponent<TutorialClassic_2>("TutorialClassic_2");
     RegisterComponent<TutorialClassic_3>("TutorialClassic_3");
@@ -66,17 +76,7 @@ void RegisterGameComponents() {
     RegisterComponent<UIDialogGameOverRankItem>("UIDialogGameOverRankItem");
     RegisterComponent<UIDialogGamePause>("UIDialogGamePause");
     RegisterComponent<UIDialogNotifyUseMagnet>("UIDialogNotifyUseMagnet");
-    RegisterComponent<UIThemeSwitcher>("UIThemeSwitcher");
-#include "engine/text/text.h"
-#include "engine/widgets/image.h"
-#include "engine/widgets/scroll_view.h"
-#include "engine/widgets/toggle.h"
-#include "jigsaw/board_ops.h"
-#include "jigsaw/jigsaw_game.h"
-#include "jigsaw/shard.h"
-#include "jigsaw/ui_game_top.h"
-    RegisterComponent<BoardOps>("BoardOps");
-    RegisterComponent<JigsawGame>("JigsawGame");
-    RegisterComponent<Shard>("Shard");
     RegisterComponent<UIGameTop>("UIGameTop");
+    RegisterComponent<UIManager>("UIManager");
+    RegisterComponent<UIThemeSwitcher>("UIThemeSwitcher");
 }

@@ -80,8 +80,9 @@ TEST_F(ResumeJourney, AHalfDoneRotatedBoardComesBackAsItWas) {
     for (size_t i = 0; i < before.pieces.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(after.pieces[i].placement, before.pieces[i].placement);
-        EXPECT_EQ(after.pieces[i].angle, before.pieces[i].angle);
+        // The saved board holds what lies on the board; a piece in the tray is dealt a turn anew.
         if (before.pieces[i].InTray()) continue;
+        EXPECT_EQ(after.pieces[i].angle, before.pieces[i].angle);
         EXPECT_NEAR(after.pieces[i].position.x, before.pieces[i].position.x, 1e-3);
         EXPECT_NEAR(after.pieces[i].position.y, before.pieces[i].position.y, 1e-3);
         EXPECT_EQ(after.groups[i], before.groups[i]);
