@@ -18,6 +18,7 @@
 #include "core/i18n.h"
 #include "core/init.h"
 #include "engine/scene/schema.h"
+#include "screens/settings/ui_setting_menu.h"
 #include "services/analytics_service.h"
 #include "ui/back_swipe_ops.h"
 #include "ui/msg_box.h"
@@ -41,6 +42,7 @@ void RegisterGameComponents() {
     RegisterComponent<Review>("Review");
     RegisterComponent<SceneChange>("SceneChange");
     RegisterComponent<UIManager>("UIManager");
+    RegisterComponent<UISettingMenu>("UISettingMenu");
     RegisterComponent<Block>("Block");
     RegisterComponent<BlockMessageBox>("BlockMessageBox");
     RegisterComponent<BlockPuzzleGame>("BlockPuzzleGame");
