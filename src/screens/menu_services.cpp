@@ -1,7 +1,8 @@
 #include "screens/menu_services.h"
 
 PerRun<std::function<void(const std::string&, MenuServices::Fields, MenuServices::Reply)>> MenuServices::request;
-PerRun<std::function<void(const std::string&, MenuServices::Fields, MenuServices::Reply)>> MenuServices::requestNotRetry;
+PerRun<std::function<void(const std::string&, MenuServices::Fields, MenuServices::Reply)>>
+    MenuServices::requestNotRetry;
 PerRun<std::function<void(bool)>> MenuServices::spinner;
 PerRun<std::function<void(std::string_view)>> MenuServices::logEvent;
 PerRun<std::function<void(std::function<void(const std::optional<std::string>&)>)>> MenuServices::signIn;

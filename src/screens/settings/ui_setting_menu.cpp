@@ -14,8 +14,8 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/toggle.h"
 #include "platform/device.h"
-#include "platform/json.h"
 #include "platform/http.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "screens/menu_services.h"
@@ -162,31 +162,31 @@ void UISettingMenu::GoogleLogin(Button* button, UISettingMenu* menu) {
             return;
         }
         MenuServices::LogEvent("menu_google_auth_pass_v2");
-        MenuServices::Request(
-            "v2/user/google_bind", {{"player_id", SavedGameData::Instance->playerId}, {"id_token", *token}},
-            [menuRef](const std::optional<std::string>& reply) {
-                if (!reply) return 0;
-                const int r = ProcessLoginReply(JsonValue::Parse(*reply));
-                if (r == -1) {
-                    MenuServices::LogEvent("menu_google_login_error_v2");
-                    ShowTips("Google login failed.");
-                } else if (r == 1) {
-                    MenuServices::LogEvent("menu_google_bind_succ_v2");
-                    ShowTips("Google bind successful.");
-                } else {
-                    MenuServices::LogEvent("menu_google_login_succ_v2");
-                    ShowTips("Google login successful.");
-                }
-                if (menuRef) {
-                    if (r != -1) {
-                        SetActive(menuRef->btnGoogleLogin, false);
-                        SetActive(menuRef->btnGoogleLoginSplitter, false);
-                    }
-                    menuRef->UpdateUIPlayerID();
-                }
-                SavedGameData::Instance->CheckProgressSync(true);
-                return 0;
-            });
+        MenuServices::Request("v2/user/google_bind",
+                              {{"player_id", SavedGameData::Instance->playerId}, {"id_token", *token}},
+                              [menuRef](const std::optional<std::string>& reply) {
+                                  if (!reply) return 0;
+                                  const int r = ProcessLoginReply(JsonValue::Parse(*reply));
+                                  if (r == -1) {
+                                      MenuServices::LogEvent("menu_google_login_error_v2");
+                                      ShowTips("Google login failed.");
+                                  } else if (r == 1) {
+                                      MenuServices::LogEvent("menu_google_bind_succ_v2");
+                                      ShowTips("Google bind successful.");
+                                  } else {
+                                      MenuServices::LogEvent("menu_google_login_succ_v2");
+                                      ShowTips("Google login successful.");
+                                  }
+                                  if (menuRef) {
+                                      if (r != -1) {
+                                          SetActive(menuRef->btnGoogleLogin, false);
+                                          SetActive(menuRef->btnGoogleLoginSplitter, false);
+                                      }
+                                      menuRef->UpdateUIPlayerID();
+                                  }
+                                  SavedGameData::Instance->CheckProgressSync(true);
+                                  return 0;
+                              });
     });
 }
 
