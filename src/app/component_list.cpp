@@ -26,6 +26,7 @@
 #include "jigsaw/jigsaw_game.h"
 #include "jigsaw/shard.h"
 #include "jigsaw/ui_game_top.h"
+#include "screens/settings/ui_setting_menu.h"
 #include "services/analytics_service.h"
 #include "ui/back_swipe_ops.h"
 #include "ui/debug_layer.h"
@@ -78,5 +79,6 @@ void RegisterGameComponents() {
     RegisterComponent<UIDialogNotifyUseMagnet>("UIDialogNotifyUseMagnet");
     RegisterComponent<UIGameTop>("UIGameTop");
     RegisterComponent<UIManager>("UIManager");
+    RegisterComponent<UISettingMenu>("UISettingMenu");
     RegisterComponent<UIThemeSwitcher>("UIThemeSwitcher");
 }
