@@ -97,6 +97,12 @@ void Painter::PaintScreen(const DrawList& list, const Window::Viewport& viewport
     Paint(copy, screen, std::nullopt, 0, Blend::Replace);
 }
 
+void Painter::WarmUp(const DrawList& list, const Window::Viewport& viewport) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Paint(list, Screen(viewport), std::nullopt);
+    drawCalls = 0;
+}
+
 void Painter::Paint(const DrawList& list, RenderTexture& target, std::optional<Color> clear, int pass, Blend blend) {
     target.BindAsTarget();
     Paint(list, {0, 0, target.Width(), target.Height(), true}, clear, pass, blend);

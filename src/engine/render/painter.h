@@ -44,6 +44,11 @@ public:
     void Paint(const DrawList& list, const Target& target, std::optional<Color> clear, int pass = 0,
                Blend blend = Blend::Over);
 
+    /// Draws a list of transparent quads, such as `Text::AddWarmUp` gives, into the window. Drivers finish a
+    /// program for a kind of texture at its first draw, which can take tens of milliseconds; this has that done while
+    /// the main thread would otherwise wait. What follows clears the window anyway.
+    void WarmUp(const DrawList& list, const Window::Viewport& viewport);
+
     /// Draw calls of the lists drawn since the last call.
     int TakeDrawCalls();
 
