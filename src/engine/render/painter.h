@@ -49,6 +49,10 @@ public:
     /// the main thread would otherwise wait. What follows clears the window anyway.
     void WarmUp(const DrawList& list, const Window::Viewport& viewport);
 
+    /// Puts the list's vertices into the buffer that drawing reads, so that the next `Paint` of the list need not.
+    /// All of this is the game's own work; what the driver does with the vertices comes with the draw calls.
+    void Fill(const DrawList& list);
+
     /// Draw calls of the lists drawn since the last call.
     int TakeDrawCalls();
 
@@ -57,6 +61,7 @@ public:
 
 private:
     void Upload(const std::vector<Vertex>& vertices);
+    bool Holds(const DrawList& list) const;
     void Draw(const DrawList::Batch& batch, const Target& target, const Rect& view, int pass);
 
     unsigned vertexArray = 0;
@@ -64,6 +69,8 @@ private:
     unsigned indexBuffer = 0;
     long vertexCapacity = 0;  // Bytes.
     int indexedQuads = 0;
+    std::uint64_t heldStamp = 0;  // Of the list whose vertices the buffer holds, and their count.
+    std::size_t heldVertices = 0;
     std::shared_ptr<Texture> white;
     int drawCalls = 0;
     int context = 0;
