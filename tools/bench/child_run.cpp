@@ -6,10 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 extern char** environ;
 
@@ -70,11 +72,39 @@ std::string Output(const std::filesystem::path& program, const std::vector<std::
     return output;
 }
 
-pid_t Start(const std::filesystem::path& program, const std::vector<std::string>& given) {
+pid_t Start(const std::filesystem::path& program, const std::vector<std::string>& given,
+            const std::vector<std::string>& environment, int* output) {
     std::vector<std::string> arguments = given;
     const auto argv = Argv(program, arguments);
+    std::vector<std::string> variables = environment;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view entry(*variable);
+        const auto named = [&entry](const std::string& added) {
+            return entry.substr(0, entry.find('=') + 1) == added.substr(0, added.find('=') + 1);
+        };
+        if (std::ranges::none_of(environment, named)) variables.emplace_back(entry);
+    }
+    std::vector<char*> envp;
+    for (std::string& variable : variables) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+
+    std::array<int, 2> pipe{-1, -1};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (output) {
+        if (::pipe(pipe.data()) != 0) throw std::runtime_error("No pipe for a child");
+        posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipe[0]);
+    }
     pid_t child = 0;
-    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+    const int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (output) {
+        close(pipe[1]);
+        *output = pipe[0];
+    }
+    if (failed != 0) {
+        if (output) close(pipe[0]);
         throw std::runtime_error("Cannot start " + program.string());
     }
     return child;
@@ -98,7 +128,8 @@ double CpuSeconds(pid_t child) {
 
 void Stop(pid_t child) {
     kill(child, SIGTERM);
-    Wait(child, "The child");
+    int status = 0;
+    waitpid(child, &status, 0);
 }
 
 std::filesystem::path FreshFolder(const std::string& purpose) {
