@@ -7,38 +7,61 @@
 #include "core/init.h"
 #include "engine/scene/schema.h"
 #include "services/analytics_service.h"
+#include "ui/android_utils.h"
 #include "ui/back_swipe_ops.h"
+#include "ui/button_looks.h"
 #include "ui/debug_layer.h"
 #include "ui/horizontal_page_swiper.h"
+#include "ui/look_switchers.h"
 #include "ui/msg_box.h"
 #include "ui/msg_rate_us.h"
 #include "ui/multi_language.h"
 #include "ui/review.h"
+#include "ui/safe_area.h"
 #include "ui/scene_change.h"
 #include "ui/screen_blur_effect.h"
+#include "ui/screen_fitting.h"
+#include "ui/shard_material_animation.h"
 #include "ui/sprite_atlas_loader.h"
 #include "ui/tab_button.h"
+#include "ui/toggle_looks.h"
 #include "ui/ui_manager.h"
 
 void RegisterGameComponents() {
     RegisterComponent<Actions::ActionManager>("ActionManager");
     RegisterComponent<AnalyticsService>("AnalyticsService");
+    RegisterComponent<AndroidUtils>("AndroidUtils");
     RegisterComponent<AudioManager>("AudioManager");
     RegisterComponent<BackSwipeOps>("BackSwipeOps");
     RegisterComponent<BlurView>("BlurView");
+    RegisterComponent<ButtonChildrenColor>("ButtonChildrenColor");
+    RegisterComponent<ButtonPressDarker>("ButtonPressDarker");
+    RegisterComponent<ColorGroup>("ColorGroup");
     RegisterComponent<DebugLayer>("DebugLayer");
+    RegisterComponent<FullScreenBG>("FullScreenBG");
     RegisterComponent<GlobalStore>("GlobalStore");
+    RegisterComponent<GuideFinger>("GuideFinger");
     RegisterComponent<HorizontalPageSwiper>("HorizontalPageSwiper");
     RegisterComponent<I18N>("I18N");
     RegisterComponent<Init>("Init");
+    RegisterComponent<LimitRange>("LimitRange");
     RegisterComponent<MsgBox>("MsgBox");
     RegisterComponent<MsgRateUs>("MsgRateUs");
     RegisterComponent<MultiLanguage>("MultiLanguage");
+    RegisterComponent<RadialProgress>("RadialProgress");
     RegisterComponent<Review>("Review");
+    RegisterComponent<SafeArea>("SafeArea");
     RegisterComponent<SceneChange>("SceneChange");
     RegisterComponent<ScreenBlurEffect>("ScreenBlurEffect");
+    RegisterComponent<ShardMaterialAnimation>("ShardMaterialAnimation");
+    RegisterComponent<SmartScaleLayout>("SmartScaleLayout");
     RegisterComponent<SpriteAtlasLoader>("SpriteAtlasLoader");
     RegisterComponent<TabButton>("TabButton");
     RegisterComponent<TabButtonGroup>("TabButtonGroup");
+    RegisterComponent<TextLayout>("TextLayout");
+    RegisterComponent<ThickButton>("ThickButton");
+    RegisterComponent<ToggleButton>("ToggleButton");
+    RegisterComponent<ToggleButtonMark>("ToggleButtonMark");
     RegisterComponent<UIManager>("UIManager");
+    RegisterComponent<UIThemeSwitcher>("UIThemeSwitcher");
 }
