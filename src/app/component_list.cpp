@@ -7,6 +7,8 @@
 #include "core/init.h"
 #include "engine/scene/schema.h"
 #include "services/analytics_service.h"
+#include "services/email.h"
+#include "services/google_sign_in.h"
 #include "ui/android_utils.h"
 #include "ui/back_swipe_ops.h"
 #include "ui/button_looks.h"
@@ -38,8 +40,10 @@ void RegisterGameComponents() {
     RegisterComponent<ButtonPressDarker>("ButtonPressDarker");
     RegisterComponent<ColorGroup>("ColorGroup");
     RegisterComponent<DebugLayer>("DebugLayer");
+    RegisterComponent<Email>("Email");
     RegisterComponent<FullScreenBG>("FullScreenBG");
     RegisterComponent<GlobalStore>("GlobalStore");
+    RegisterComponent<GoogleSignIn>("GoogleSignIn");
     RegisterComponent<GuideFinger>("GuideFinger");
     RegisterComponent<HorizontalPageSwiper>("HorizontalPageSwiper");
     RegisterComponent<I18N>("I18N");
