@@ -1,11 +1,13 @@
 #include "platform/files.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
 #include <fstream>
 
 #include "support/platform_fixture.h"
@@ -132,6 +134,30 @@ TEST_F(FilesTest, AFailureAtAnyPointOfAWriteKeepsTheOldFileWhole) {
     }
     Files::Write(file, "new content");
     EXPECT_EQ(Files::Read(file), "new content");
+}
+
+// The kernel itself refuses the bytes here, as a full disk would: the process may write no file beyond a size.
+TEST_F(FilesTest, AWriteThatTheDiskRefusesKeepsTheOldFile) {
+    const std::string old(1000, 'o');
+    Files::Write(file, old);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{.rlim_cur = 4096, .rlim_max = RLIM_INFINITY};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+        try {
+            Files::Write(file, std::string(10000, 'n'));
+        } catch (const FileError& error) {
+            _exit(std::string_view(error.what()).find("File too large") != std::string_view::npos ? 0 : 3);
+        }
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(Files::Read(file), old);
+    EXPECT_THAT(Names(file.parent_path()), ElementsAre("board.json"));
 }
 
 TEST_F(FilesTest, TheOtherOperationsFailAsTheyAreToldTo) {
