@@ -47,7 +47,7 @@ protected:
         RegisterGameComponents();
         engine->afterUpdates = [](float seconds) { Actions::ActionManager::Step(seconds); };
         // A peer that hangs holds a step for no longer than this.
-        Http::SetPatience(0.05);
+        Http::SetPatience(0.01);
         Build(R"(
 - name: services
   children:
