@@ -53,7 +53,8 @@ class TitleJourney : public ::testing::Test {
 protected:
     void Start(const fs::path& settings) {
         driver.emplace(Driver::Options{.dataDir = data, .settingsFile = settings, .seed = 3});
-        Http::SetPatience(0.01);
+        // The hang of a scripted peer holds a step for no longer than this.
+        Http::SetPatience(0.02);
         driver->Step(5);
     }
 

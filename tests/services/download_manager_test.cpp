@@ -61,6 +61,7 @@ protected:
 };
 
 TEST_F(DownloadManagerTest, StartsFourOfTenAtOnceNewestFirstAndNeverMoreThanEight) {
+    Http::SetPatience(0.01);
     std::atomic<bool> held{true};
     server.Otherwise([&held](const ScriptedServer::Request&) {
         return held ? ScriptedServer::Reply::Hang(Picture()) : ScriptedServer::Reply{.body = Picture()};
@@ -194,6 +195,7 @@ TEST_F(DownloadManagerTest, ProgressStaysWithinZeroAndOneWhateverTheExpectedSize
 }
 
 TEST_F(DownloadManagerTest, FlushWithTransfersInFlightDeliversNothingAndWritesNothing) {
+    Http::SetPatience(0.01);
     server.Otherwise([](const ScriptedServer::Request&) { return ScriptedServer::Reply::Hang(Picture()); });
     std::vector<Heard> heard;
     for (int i = 0; i < 12; ++i) manager().Download(std::to_string(i) + ".png", 50, "image", Listen(heard), true);

@@ -46,8 +46,8 @@ protected:
         RegisterEngineComponents();
         RegisterGameComponents();
         engine->afterUpdates = [](float seconds) { Actions::ActionManager::Step(seconds); };
-        // A peer that hangs holds a step for no longer than this.
-        Http::SetPatience(0.01);
+        // A slow peer under a loaded machine still answers within a step; tests of a peer that hangs lower it.
+        Http::SetPatience(0.25);
         Build(R"(
 - name: services
   children:

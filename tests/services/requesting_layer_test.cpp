@@ -133,6 +133,7 @@ TEST_F(RequestingLayerTest, DeadFirstAddressMovesToTheSecondAndRemembersIt) {
 }
 
 TEST_F(RequestingLayerTest, HangingServerTimesOutAfterThirtySecondsOfGameTime) {
+    Http::SetPatience(0.01);
     server.On("/v1/photo/query_pack", ScriptedServer::Reply::Hang(R"({"ret":0})"));
     client().Request("v1/photo/query_pack", {}, Keep());
     StepSeconds(29);
