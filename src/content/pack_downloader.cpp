@@ -16,13 +16,17 @@
 #include "services/requesting_layer.h"
 
 void PackDownloader::DownloadPack(const std::string& packId) {
-    if (find(packId)) return;
+    // A query on its way counts as a download under way: a second press must not start a second chain.
+    if (find(packId) || !queries.insert(packId).second) return;
     RequestingLayer::Instance->Request(
         Const::API_PHOTO_QUERY_PACK, {{"playerId", SavedGameData::Instance->playerId}, {"packId", packId}},
         Bind(this, [this, packId](const std::optional<std::string>& result) { return onQueryReply(packId, result); }));
 }
 
 int PackDownloader::onQueryReply(const std::string& packId, const std::optional<std::string>& result) {
+    queries.erase(packId);
+    // A resent query that finds the pack already under way leaves that download alone.
+    if (find(packId)) return 0;
     try {
         const JsonValue reply = JsonValue::Parse(result.value_or(""));
         const int ret = reply["ret"].AsInt();
@@ -39,11 +43,7 @@ int PackDownloader::onQueryReply(const std::string& packId, const std::optional<
             CachePaths::ImageFile(task.thumbnail);
             state.pendingTasks.push_back(std::move(task));
         }
-        if (Entry* old = find(packId)) {
-            old->state = std::move(state);
-        } else {
-            packDownloadTasks.push_back({std::move(state), 0});
-        }
+        packDownloadTasks.push_back({std::move(state), 0});
         startDownload();
         return 0;
     } catch (const std::exception& exception) {

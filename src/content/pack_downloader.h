@@ -2,6 +2,7 @@
 
 #include <list>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "content/pack_download_state.h"
@@ -53,6 +54,7 @@ private:
     PackDownloadScreen* screen() const;
 
     std::list<Entry> packDownloadTasks;
+    std::set<std::string> queries;  // Packs whose file list is being asked for.
     PackDownloadScreen* refUIPictureSet = nullptr;
     Ref<SceneNode> screenNode;
 };
