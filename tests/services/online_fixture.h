@@ -30,10 +30,11 @@ protected:
     static constexpr const char* ADS_KEY = "0a1b2c3d4";
     static constexpr const char* CLIENT_ID = "client-id-7f7f7f.apps.example";
 
-    explicit OnlineTest(std::string moreYaml = {}) {
+    /// `moreSettings` are members of the settings' JSON object, each followed by a comma.
+    explicit OnlineTest(const std::string& moreSettings = {}) {
         {
             std::ofstream settings(dataDir.Path() / "settings.json");
-            settings << R"({"ApiAuthToken": ")" << TOKEN << R"(", "AdsAppKey": ")" << ADS_KEY
+            settings << "{" << moreSettings << R"("ApiAuthToken": ")" << TOKEN << R"(", "AdsAppKey": ")" << ADS_KEY
                      << R"(", "SERVER_CLIENT_ID": ")" << CLIENT_ID << R"(", "LogLevel": "debug"})";
         }
         PlatformOptions options;
@@ -62,7 +63,7 @@ protected:
     - name: game-server
       RequestingLayer: {requestingAni: requesting}
       children: [{name: requesting, anchor: stretch, Image: {color: "#00000055"}}]
-)" + moreYaml);
+)");
         Step();
     }
 
