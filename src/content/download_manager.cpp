@@ -11,6 +11,7 @@
 #include "engine/routines/routine.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/main_queue.h"
 #include "services/analytics_service.h"
 #include "services/gate_rotation.h"
 
@@ -252,11 +253,15 @@ Routine DownloadManager::loadImage(int id, TaskInfo task) {
         AnalyticsService::LogEvent("download_img",
                                    {{"name", task.uri}, {"time", std::to_string(DurationSection(seconds))}});
     }
-    try {
-        Files::Write(file, request.Body());
-    } catch (const FileError& error) {
-        Log::Error("save image to {} failed. {}", file.string(), error.what());
-    }
+    // Written on a worker: a large picture's write and flush would hold the frame. The file appears whole or not at
+    // all, so a request that comes meanwhile fetches it again at worst.
+    MainQueue::RunOnWorker([file, bytes = request.TakeBody()] {
+        try {
+            Files::Write(file, bytes);
+        } catch (const FileError& error) {
+            Log::Error("save image to {} failed. {}", file.string(), error.what());
+        }
+    });
     _notify(task.uri, ET_RESULT_IMAGE, EventResultImage{Sprite::Create(decode->Result()), file.string()});
 }
 

@@ -140,6 +140,7 @@ TEST_F(DownloadManagerTest, ErrorPageSentWithSuccessIsAFailedTransferAndIsNotSto
     ASSERT_EQ(Finals(heard), (std::vector{Manager::ET_ERROR, Manager::ET_RESULT_IMAGE}));
     const auto& image = std::get<Manager::EventResultImage>(heard.back().result);
     EXPECT_EQ(image.localPath, CachePaths::ImageFile("photos/ab.jpg").string());
+    Step();  // The copy is written off the main thread.
     EXPECT_TRUE(Files::Exists(image.localPath));
 }
 
