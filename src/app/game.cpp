@@ -3,9 +3,12 @@
 #include "actions/action_manager.h"
 #include "app/component_list.h"
 #include "engine/assets.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_texture.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/text.h"
 #include "engine/widgets/register.h"
 
 namespace {
@@ -23,8 +26,6 @@ void FillList(DrawList& list, Stage& stage) {
 
 Game::Game(const GameOptions& options)
     : platform(std::make_unique<Platform>(options.platform)),
-      window(std::make_unique<Window>(options.platform.screen, options.window, options.mode)),
-      painter(std::make_unique<Painter>()),
       engine(std::make_unique<Engine>(options.platform.screen)) {
     RegisterEngineComponents();
     RegisterGameComponents();
@@ -34,10 +35,21 @@ Game::Game(const GameOptions& options)
     engine->afterUpdates = [](float seconds) { Actions::ActionManager::Step(seconds); };
     stage.RequestScene(FIRST_SCENE);
     stage.EndFrame();
+
+    // The first scene's pictures decode on the workers while the window opens and the driver gets ready for text.
+    window = std::make_unique<Window>(options.platform.screen, options.window, options.mode);
+    painter = std::make_unique<Painter>();
+    DrawList warmUp;
+    const Vec2 screen = stage.ScreenSize();
+    warmUp.Begin({0, 0, screen.x, screen.y});
+    Text::AddWarmUp(warmUp);
+    painter->WarmUp(warmUp, window->ScreenViewport());
 }
 
 Game::~Game() {
     engine.reset();
+    // Pictures that stay cached would keep their place on a graphics context that goes with the window.
+    Assets::ReleaseUnused();
     painter.reset();
     window.reset();
     platform.reset();
@@ -73,6 +85,10 @@ void Game::SetPaused(bool paused) {
 
 void Game::Draw() {
     if (drawing == Drawing::Skip) return;
+    // Cameras first: what they draw into may show on the screen.
+    for (Camera* camera : Scenes::FindAll<Camera>()) {
+        if (camera->IsRunning()) camera->Render();
+    }
     auto list = std::make_unique<DrawList>();
     FillList(*list, engine->GetStage());
     // A frame that looks like the last one is not drawn again, so that a still screen costs next to nothing.
@@ -83,6 +99,10 @@ void Game::Draw() {
     lastDrawn = std::move(list);
     windowStale = false;
     drewThisFrame = true;
+}
+
+void Game::FinishDrawing() {
+    painter->Finish();
 }
 
 Bitmap Game::Capture(PixelSize size) {

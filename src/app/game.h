@@ -37,6 +37,9 @@ public:
     /// The app goes to the background or returns: the engine's components hear it, and the preferences reach the disk.
     void SetPaused(bool paused);
 
+    /// Waits until the graphics card has finished what was drawn.
+    void FinishDrawing();
+
     /// The screen as the window would show it, at that size.
     Bitmap Capture(PixelSize size);
 

@@ -5,7 +5,6 @@
 #include "core/global_store.h"
 #include "core/saved_game_data.h"
 #include "platform/json.h"
-#include "platform/log.h"
 #include "platform/settings.h"
 #include "services/log_event_service.h"
 #include "services/requesting_layer.h"
@@ -74,18 +73,6 @@ void ApplyLoginReply(const JsonValue& reply) {
     ConfigDaily::LoadConfig(reply["daily"]);
     const JsonValue& adFree = reply["tempRemoveAds"];
     store.SetTempRemoveAdsTimer(adFree.IsNull() ? 0 : adFree.AsInt());
-}
-
-int ProcessLoginReply(const JsonValue& reply) {
-    for (const auto& [key, value] : reply.Members()) {
-        // The binding's reply names accounts, never tokens; still, only the keys go to the log.
-        Log::Debug("bind reply has {}", key);
-    }
-    const int ret = reply["ret"].AsInt();
-    if (ret < 0) return -1;
-    if (ret > 0) return 1;
-    if (reply.Has("data")) SavedGameData::Instance->OnRecvPlayerData(reply);
-    return 0;
 }
 
 }  // namespace StartUpDocuments

@@ -14,7 +14,4 @@ void ApplyVersionDocument(const JsonValue& document);
 /// The keys of the reply up to the player's data, which `SavedGameData::OnRecvPlayerData` takes.
 void ApplyLoginReply(const JsonValue& reply);
 
-/// The reply of a binding: -1 for a refusal, 1 for a new binding, 0 when the account's own data replaced ours.
-int ProcessLoginReply(const JsonValue& reply);
-
 }  // namespace StartUpDocuments

@@ -17,13 +17,14 @@
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/prefs_store.h"
+#include "screens/settings/ui_setting_menu.h"
 #include "services/ads_manager.h"
 #include "services/analytics_service.h"
 #include "services/google_sign_in.h"
 #include "services/log_event_service.h"
+#include "services/notice.h"
 #include "services/requesting_layer.h"
 #include "ui/scene_change.h"
-#include "ui/ui_manager.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ void UIEnterWorld::onVersionFailed(const std::exception& failure) {
     LogAndReport(failure);
     DownloadManager::Instance->SwitchGate();
     const auto idle = Bind(this, &UIEnterWorld::initStatus);
-    UIManager::ShowMsgNotify(RequestFailedText(), I18N::GetText("main", "RETRY"), idle, idle);
+    ShowNotice(RequestFailedText(), I18N::GetText("main", "RETRY"), idle, idle);
     // The next try reads the app package's copy.
     DownloadManager::RemoveCachedVersion(VersionDocumentName());
 }
@@ -156,7 +157,7 @@ int UIEnterWorld::onLoginReply(const std::optional<std::string>& result, const C
     } catch (const std::exception& failure) {
         LogAndReport(failure);
         const auto idle = Bind(this, &UIEnterWorld::initStatus);
-        UIManager::ShowMsgNotify(RequestFailedText(), I18N::GetText("main", "RETRY"), idle, idle);
+        ShowNotice(RequestFailedText(), I18N::GetText("main", "RETRY"), idle, idle);
         return -1;
     }
     actionDone();
@@ -188,7 +189,7 @@ void UIEnterWorld::onPlayWithGoogleSignIn() {
 
 int UIEnterWorld::onBindReply(const std::optional<std::string>& result) {
     try {
-        if (StartUpDocuments::ProcessLoginReply(JsonValue::Parse(result.value_or(""))) < 0) {
+        if (UISettingMenu::ProcessLoginReply(JsonValue::Parse(result.value_or(""))) < 0) {
             onGoogleSignInFailed();
             return 0;
         }
@@ -208,8 +209,8 @@ int UIEnterWorld::onBindReply(const std::optional<std::string>& result) {
 void UIEnterWorld::onGoogleSignInFailed() {
     LogEventService::LogEvent("google_login_failed_v2");
     const auto asGuest = Bind(this, [this] { requestPacksConfig(false); });
-    UIManager::ShowMsgNotify(I18N::GetText("main", "Google login failed. Now playing as a guest."),
-                             I18N::GetText("create", "OK"), asGuest, asGuest);
+    ShowNotice(I18N::GetText("main", "Google login failed. Now playing as a guest."), I18N::GetText("create", "OK"),
+               asGuest, asGuest);
 }
 
 void UIEnterWorld::requestPacksConfig(bool offline) {
@@ -225,7 +226,7 @@ void UIEnterWorld::requestPacksConfig(bool offline) {
             }
             loadingConfig->OnLoadingDone();
             if (offline) {
-                SceneChange::ChangeScene("OfflinePacks");
+                SceneChange::Instance->ChangeScene("OfflinePacks");
             } else {
                 requestLevelConfig();
             }
@@ -255,7 +256,7 @@ void UIEnterWorld::requestShapeProbabilities() {
             try {
                 if (!ConfigShapeProbabilities::Load(SHAPE_WEIGHTS, ConfigData(result), true)) return false;
                 loadingConfig->OnLoadingDone();
-                SceneChange::ChangeScene("World", "login");
+                SceneChange::Instance->ChangeScene("World", "login");
                 SavedGameData::Instance->CheckProgressSync(GlobalStore::Instance->ForceSyncProgress);
                 return true;
             } catch (const std::exception& failure) {

@@ -12,7 +12,7 @@
 #include "platform/prefs_store.h"
 #include "platform/settings.h"
 #include "services/ads_consent.h"
-#include "ui/ui_manager.h"
+#include "services/notice.h"
 
 using Type = Ads::Event::Type;
 
@@ -123,8 +123,7 @@ void AdsManager::retryLoad(int tag, int& delay, std::function<void()> retry) {
 
 bool AdsManager::ShowRewardAd(OnRewardedAdWatchFinished callback) {
     const auto wait = [] {
-        UIManager::ShowMsgNotify(I18N::GetText("tips", "Please wait for the ad to load."),
-                                 I18N::GetText("create", "OK"));
+        ShowNotice(I18N::GetText("tips", "Please wait for the ad to load."), I18N::GetText("create", "OK"));
     };
     if (!sdkReady) {
         wait();

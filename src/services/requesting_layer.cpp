@@ -11,7 +11,7 @@
 #include "platform/settings.h"
 #include "services/analytics_service.h"
 #include "services/gate_rotation.h"
-#include "ui/ui_manager.h"
+#include "services/notice.h"
 
 namespace {
 
@@ -135,8 +135,7 @@ void RequestingLayer::onRequestReply(const std::shared_ptr<RequestRecord>& recor
         if (!record->callback) return;
         const int ret = record->callback(result);
         if (ret >= 0) return;
-        UIManager::ShowMsgNotify(fmt::format("{}\nCODE: {}", RequestFailedText(), ret), I18N::GetText("create", "OK"),
-                                 again, close);
+        ShowNotice(fmt::format("{}\nCODE: {}", RequestFailedText(), ret), I18N::GetText("create", "OK"), again, close);
         return;
     }
     --record->retryTimes;
@@ -144,23 +143,22 @@ void RequestingLayer::onRequestReply(const std::shared_ptr<RequestRecord>& recor
         Actions::SceneNodeExt::RunAfter(Node(), RETRY_DELAY_SECONDS, again);
         return;
     }
-    UIManager::ShowMsgNotify(RequestFailedText(), I18N::GetText("main", "RETRY"), again, close);
+    ShowNotice(RequestFailedText(), I18N::GetText("main", "RETRY"), again, close);
 }
 
 void RequestingLayer::RequestNotRetry(const std::string& path, Fields fields, Callback callback) {
     setSpinner(true);
     if (GlobalStore::Instance->IsOfflineMode()) setSpinner(false);
-    StartRoutine(
-        post(path, std::move(fields),
-             Bind(this, [this, callback = std::move(callback)](const std::optional<std::string>& result) {
-                 setSpinner(false);
-                 if (!result) {
-                     UIManager::ShowMsgNotify(
-                         I18N::GetText("tips", "The internet connection is lost. Please check it and try again."),
-                         I18N::GetText("create", "OK"));
-                 }
-                 if (callback) callback(result);
-             })));
+    StartRoutine(post(path, std::move(fields),
+                      Bind(this, [this, callback = std::move(callback)](const std::optional<std::string>& result) {
+                          setSpinner(false);
+                          if (!result) {
+                              ShowNotice(I18N::GetText(
+                                             "tips", "The internet connection is lost. Please check it and try again."),
+                                         I18N::GetText("create", "OK"));
+                          }
+                          if (callback) callback(result);
+                      })));
 }
 
 void RequestingLayer::RequestSilenceNotRetry(const std::string& path, Fields fields, Callback callback) {
@@ -181,6 +179,6 @@ void RequestingLayer::RequestShardAward(const std::string& playerId, Callback ca
                           }
                           AnalyticsService::LogEvent("req_share_award_fail", "player_id",
                                                      SavedGameData::Instance->playerId);
-                          UIManager::ShowMsgNotify(RequestFailedText(), I18N::GetText("create", "OK"));
+                          ShowNotice(RequestFailedText(), I18N::GetText("create", "OK"));
                       })));
 }

@@ -2,49 +2,40 @@
 
 #include "content/download_manager.h"
 #include "core/global_store.h"
-#include "engine/per_run.h"
 #include "engine/scene/scenes.h"
-#include "platform/files.h"
-#include "platform/log.h"
+#include "engine/scene/schema.h"
+#include "engine/widgets/image.h"
 #include "platform/prefs_store.h"
 #include "services/ads_manager.h"
+#include "ui/scene_route.h"
+#include "ui/ui_manager.h"
 
-namespace {
-
-PerRun<std::string> lastTarget;
-
-bool IsGameScene(const std::string& name) {
-    return name == "Game" || name == "BlockPuzzleGame";
+void SceneChange::Describe(Schema<SceneChange>& schema) {
+    schema.Optional("canvas", &SceneChange::canvas);
+    schema.Optional("mask", &SceneChange::mask);
 }
 
-}  // namespace
+void SceneChange::OnBecomeInstance() {
+    if (canvas) canvas->SetActive(false);
+    if (mask) mask->SetColor(Color{0, 0, 0, 0});
+}
 
-void SceneChange::ChangeScene(const std::string& name, const std::string& origin) {
-    std::string target = name;
-    if (target == "World" && origin != "login" && PrefsStore::GetInt("GuideToStore") == 1) {
-        PrefsStore::SetInt("GuideToStore", 2);
-        target = "PuzzleStore";
-    }
-    *lastTarget = target;
+void SceneChange::ChangeScene(const std::string& newSceneName, const std::optional<std::string>& from) {
+    const SceneRoute route = PlanSceneChange(newSceneName, from, PrefsStore::GetInt(GuideToStore::KEY, 0));
+    if (route.guideToStore) PrefsStore::SetInt(GuideToStore::KEY, *route.guideToStore);
     // A screen's downloads never outlive it: their callbacks would reach nodes that are gone.
     if (DownloadManager::Instance) DownloadManager::Instance->FlushAll();
     if (AdsManager::Instance) {
-        if (IsGameScene(target)) {
+        if (route.showBanner) {
             AdsManager::Instance->LoadBannerAds();
             AdsManager::Instance->ShowBannerAd();
         } else {
             AdsManager::Instance->HideBannerAd();
             AdsManager::Instance->DestroyBannerAds();
-            if (GlobalStore::Instance) GlobalStore::Instance->tempRemoveAds = false;
         }
     }
-    if (!Files::Exists(Files::PackageDir() / "scenes" / (target + ".yaml"))) {
-        Log::Error("There is no scene {} in this build", target);
-        return;
-    }
-    Scenes::Load(target);
-}
-
-const std::string& SceneChange::LastTarget() {
-    return *lastTarget;
+    if (!route.showBanner && GlobalStore::Instance) GlobalStore::Instance->tempRemoveAds = false;
+    if (UIManager::Instance) UIManager::Instance->ResetBackTouch();
+    // The stage frees the old scene's assets once it has swapped.
+    Scenes::Load(route.scene);
 }

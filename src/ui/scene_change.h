@@ -1,15 +1,24 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
-/// Every change of screen goes through here: downloads of the old screen are dropped, the banner is there only in
-/// the two game scenes, and a new player is led to the pack store once.
-namespace SceneChange {
+#include "engine/scene/singleton.h"
 
-/// `origin` names the road that leads there; "login" is the end of the start-up chain.
-void ChangeScene(const std::string& name, const std::string& origin = {});
+class RawImage;
 
-/// The scene most recently asked for.
-const std::string& LastTarget();
+/// The only way the game changes scene. On the way it settles what outlives screens: downloads, the banner, the
+/// temporary ad-free period and an armed back press.
+class SceneChange : public Singleton<SceneChange> {
+public:
+    static void Describe(Schema<SceneChange>& schema);
 
-}  // namespace SceneChange
+    /// `from` is "login" only at the end of the title screen's start-up chain.
+    void ChangeScene(const std::string& newSceneName, const std::optional<std::string>& from = std::nullopt);
+
+private:
+    void OnBecomeInstance() override;
+
+    Ref<SceneNode> canvas;
+    Ref<RawImage> mask;
+};

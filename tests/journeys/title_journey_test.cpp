@@ -58,17 +58,24 @@ protected:
         driver->Step(5);
     }
 
-    /// Steps until `done` or for at most `seconds` of game time.
+    /// Steps until `done` or for at most `seconds` of game time. The world map and the offline packs are not in this
+    /// build yet: the change to them is asked for, and the scene that cannot be built is reported and left empty.
     bool StepUntil(const std::function<bool()>& done, float seconds = 10) {
         for (int frame = 0; frame < seconds / Driver::FRAME_SECONDS; ++frame) {
             if (done()) return true;
-            driver->Step();
+            try {
+                driver->Step();
+            } catch (const std::exception& error) {
+                if (std::string(error.what()).find("missing asset \"scenes/") == std::string::npos) throw;
+            }
         }
         return done();
     }
 
     /// Taps the topmost node of that name that a finger can reach, such as the button of the newest box.
     void TapNode(const char* name) {
+        // Boxes slide in and out; a finger waits until they rest.
+        StepUntil([] { return false; }, 0.5f);
         std::optional<Vec2> centre;
         const JsonValue tree = driver->Tree();
         for (const JsonValue& node : tree.Items()) {
@@ -86,7 +93,9 @@ protected:
     }
     static std::vector<std::string> BoxTexts() {
         std::vector<std::string> texts;
-        for (MsgBox* box : Scenes::FindAll<MsgBox>()) texts.push_back(box->text->GetText());
+        for (MsgBox* box : Scenes::FindAll<MsgBox>()) {
+            if (!box->Answered()) texts.push_back(box->Node().Find("panel/message")->Get<Text>()->GetText());
+        }
         return texts;
     }
 
@@ -121,7 +130,7 @@ TEST_F(LocalBackEnd, PlayLogsInLoadsTheTablesAndHeadsForTheWorldMap) {
     EXPECT_TRUE(Scenes::FindActive("loading")) << "the overlay shows while the chain loads";
     EXPECT_TRUE(Scenes::FindActive("plane")) << "and the title animation runs";
     Screenshot("title-loading");
-    ASSERT_TRUE(StepUntil([] { return SceneChange::LastTarget() == "World"; }));
+    ASSERT_TRUE(StepUntil([] { return Scenes::CurrentName() == "World"; }));
     EXPECT_FALSE(SavedGameData::Instance->playerId.empty());
     EXPECT_FALSE(GlobalStore::Instance->ExtraBonusAwards.empty());
     EXPECT_EQ(GlobalStore::Instance->DownloadURL, server.BaseAddress());
@@ -138,7 +147,7 @@ TEST_F(LocalBackEnd, GoogleSignInBindsTheAccountAndKeepsTheTokenOutOfEveryLog) {
     StandIns::SetSignInToken(token);
     LogCapture log;
     TapNode("google");
-    ASSERT_TRUE(StepUntil([] { return SceneChange::LastTarget() == "World"; }));
+    ASSERT_TRUE(StepUntil([] { return Scenes::CurrentName() == "World"; }));
     EXPECT_FALSE(GlobalStore::Instance->Google.empty());
     EXPECT_NE(log.Text().find("v2/user/google_bind"), std::string::npos);
     EXPECT_NE(log.Text().find("v1/user/progress_sync"), std::string::npos) << "a new binding asks for a sync";
@@ -150,16 +159,16 @@ TEST_F(LocalBackEnd, GoogleSignInBindsTheAccountAndKeepsTheTokenOutOfEveryLog) {
 }
 
 TEST_F(LocalBackEnd, FailedSignInGoesOnAsAGuestWhetherTheBoxIsConfirmedOrClosed) {
-    for (const char* leave : {"button", "close"}) {
+    for (const char* leave : {"button-1", "close"}) {
         driver.reset();
         Start(server.SettingsFile());
         StandIns::SetSignInToken(std::nullopt);
         TapNode("google");
         ASSERT_TRUE(StepUntil([] { return !BoxTexts().empty(); })) << leave;
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Google login failed. Now playing as a guest."});
-        if (std::string(leave) == "button") Screenshot("title-sign-in-failed");
+        if (std::string(leave) == "button-1") Screenshot("title-sign-in-failed");
         TapNode(leave);
-        ASSERT_TRUE(StepUntil([] { return SceneChange::LastTarget() == "World"; })) << leave;
+        ASSERT_TRUE(StepUntil([] { return Scenes::CurrentName() == "World"; })) << leave;
         EXPECT_TRUE(GlobalStore::Instance->Google.empty());
     }
 }
@@ -167,7 +176,7 @@ TEST_F(LocalBackEnd, FailedSignInGoesOnAsAGuestWhetherTheBoxIsConfirmedOrClosed)
 TEST_F(LocalBackEnd, OfflineLoadsThePackTableAndSendsNothing) {
     LogCapture log;
     TapNode("offline");
-    ASSERT_TRUE(StepUntil([] { return SceneChange::LastTarget() == "OfflinePacks"; }));
+    ASSERT_TRUE(StepUntil([] { return Scenes::CurrentName() == "OfflinePacks"; }));
     EXPECT_EQ(log.Text().find("requrest:"), std::string::npos);
     EXPECT_TRUE(SavedGameData::Instance->playerId.empty());
 }
@@ -180,6 +189,7 @@ protected:
                            R"( "VersionBootstrapURL": ")" +
                                server.Url("/s2-version-{0}.json") + R"("})");
         Aim(server.Url());
+        server.On("/log_event", ScriptedServer::Reply{});
     }
     ~BadServer() override { driver.reset(); }
 
@@ -237,13 +247,13 @@ TEST_F(BadServer, EveryKindOfBadLoginEndsInItsBoxAndTheTitleCanBeLeft) {
             driver->Step(2);
         }
         EXPECT_TRUE(StepUntil(Idle, 1)) << test.name;
-        EXPECT_NE(SceneChange::LastTarget(), "World") << test.name;
+        EXPECT_NE(Scenes::CurrentName(), "World") << test.name;
         server.Release();
     }
     // And a good reply then goes through.
     server.On("/v2/user/login", ScriptedServer::Reply{.body = LoginReply()});
     TapNode("play");
-    EXPECT_TRUE(StepUntil([] { return SceneChange::LastTarget() == "World"; })) << "still usable";
+    EXPECT_TRUE(StepUntil([] { return Scenes::CurrentName() == "World"; })) << "still usable";
 }
 
 TEST_F(BadServer, RefusedConnectionOffersRetryWhichSendsTheLoginAgain) {
@@ -255,8 +265,8 @@ TEST_F(BadServer, RefusedConnectionOffersRetryWhichSendsTheLoginAgain) {
     Screenshot("title-no-connection");
     GlobalStore::Instance->API = server.Url();  // The connection comes back.
     server.On("/v2/user/login", ScriptedServer::Reply{.body = LoginReply()});
-    TapNode("button");
-    EXPECT_TRUE(StepUntil([] { return SceneChange::LastTarget() == "World"; }));
+    TapNode("button-1");
+    EXPECT_TRUE(StepUntil([] { return Scenes::CurrentName() == "World"; }));
     const auto logins = server.Requests("/v2/user/login");
     ASSERT_EQ(logins.size(), 1u);
     EXPECT_EQ(logins[0].body.substr(0, 8), "version=");
@@ -270,7 +280,7 @@ TEST_F(BadServer, UnreadableDocumentIsRemovedSoThatTheNextTryReadsThePackagedOne
     ASSERT_TRUE(StepUntil([] { return !BoxTexts().empty(); }));
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Request server failed"});
     EXPECT_FALSE(fs::exists(data / "cache-config" / "s2-version-googleplay.json"));
-    TapNode("button");
+    TapNode("button-1");
     EXPECT_TRUE(StepUntil(Idle, 1));
 }
 
@@ -285,7 +295,7 @@ TEST_F(BadServer, ChangingSceneWithTransfersInFlightIsClean) {
         DownloadManager::Instance->Download(std::to_string(i) + ".jpg", 9, "image", listener, true);
     driver->Step(2);
     heard.clear();
-    SceneChange::ChangeScene("Loading");
+    SceneChange::Instance->ChangeScene("Loading");
     server.Release();
     driver->Step(30);
     EXPECT_TRUE(heard.empty());

@@ -63,6 +63,13 @@ protected:
     - name: game-server
       RequestingLayer: {requestingAni: requesting}
       children: [{name: requesting, anchor: stretch, Image: {color: "#00000055"}}]
+    - name: ui-manager
+      anchor: stretch
+      UIManager: {templateMsgBox1: msg-box-1, templateMsgBox2: msg-box-2, templateMsgBoxExit: msg-box-exit}
+      children:
+        - name: templates
+          active: false
+          children: [{template: msg-box-1}, {template: msg-box-2}, {template: msg-box-exit}]
 )");
         Step();
     }
@@ -85,9 +92,15 @@ protected:
     }
     void StepSeconds(float seconds) { Step(static_cast<int>(seconds / FRAME + 0.5f)); }
 
-    /// The message boxes now open, oldest first.
-    static std::vector<MsgBox*> Boxes() { return Scenes::FindAll<MsgBox>(); }
-    static std::string BoxText(const MsgBox& box) { return box.text->GetText(); }
+    /// The message boxes that wait for an answer, oldest first.
+    static std::vector<MsgBox*> Boxes() {
+        std::vector<MsgBox*> open;
+        for (MsgBox* box : Scenes::FindAll<MsgBox>()) {
+            if (!box->Answered()) open.push_back(box);
+        }
+        return open;
+    }
+    static std::string BoxText(const MsgBox& box) { return box.Node().Find("panel/message")->Get<Text>()->GetText(); }
 
     GlobalStore& Store() { return *GlobalStore::Instance; }
 

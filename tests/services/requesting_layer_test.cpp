@@ -91,7 +91,7 @@ TEST_F(RequestingLayerTest, RetryBoxResendsAtOnceAndOpensAgainAtTheNextFailure) 
     client().Request("v1/photo/buy", {}, Keep());
     Step(2);
     ASSERT_EQ(Boxes().size(), 1u);
-    Boxes()[0]->OnClickButton();
+    Boxes()[0]->OnClickButton1();
     EXPECT_TRUE(client().SpinnerShown());
     Step(2);
     EXPECT_EQ(server.Requests("/v1/photo/buy").size(), 2u);
@@ -104,7 +104,7 @@ TEST_F(RequestingLayerTest, NegativeAnswerShowsTheCodeAndOkSendsAgain) {
     Step(2);
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(BoxText(*Boxes()[0]), "Request server failed\nCODE: -5");
-    Boxes()[0]->OnClickButton();
+    Boxes()[0]->OnClickButton1();
     Step(2);
     EXPECT_EQ(server.Requests("/v1/photo/buy").size(), 2u);
 }

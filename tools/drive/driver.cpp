@@ -146,7 +146,10 @@ std::vector<double> Driver::Step(int frames, bool wait, bool draw) {
     for (int i = 0; i < frames && !quit; ++i) {
         if (wait) game->GetPlatform().WaitUntilIdle();
         const auto start = std::chrono::steady_clock::now();
-        game->Frame(FRAME_SECONDS, std::exchange(queued, {}), draw ? Game::Drawing::Always : Game::Drawing::Skip);
+        if (game->Frame(FRAME_SECONDS, std::exchange(queued, {}),
+                        draw ? Game::Drawing::IfChanged : Game::Drawing::Skip)) {
+            game->FinishDrawing();
+        }
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     return times;

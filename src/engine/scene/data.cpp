@@ -55,15 +55,18 @@ Data Data::Parse(const std::string& yaml, std::string_view file) {
 }
 
 const Data& Data::Load(const std::string& packagePath) {
-    static std::map<std::string, Data> loaded;
-    if (auto found = loaded.find(packagePath); found != loaded.end()) return found->second;
+    // By the whole path, since a run may take its package from elsewhere; the files of a package never change.
+    static std::map<std::filesystem::path, Data> loaded;
+    std::filesystem::path file;
     std::string text;
     try {
-        text = Files::Read(Files::Join(Files::PackageDir(), packagePath));
+        file = Files::Join(Files::PackageDir(), packagePath);
+        if (auto found = loaded.find(file); found != loaded.end()) return found->second;
+        text = Files::Read(file);
     } catch (const FileError& error) {
         throw AssetError("missing asset \"" + packagePath + "\": " + error.what());
     }
-    return loaded.emplace(packagePath, Parse(text, packagePath)).first->second;
+    return loaded.emplace(file, Parse(text, packagePath)).first->second;
 }
 
 const std::string& Data::Text() const {
