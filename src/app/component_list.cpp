@@ -12,6 +12,11 @@
 #include "blockpuzzle/ui_dialog_game_over_rank_item.h"
 #include "blockpuzzle/ui_dialog_game_pause.h"
 #include "blockpuzzle/ui_dialog_notify_use_magnet.h"
+#include "content/download_manager.h"
+#include "content/loading_mark.h"
+#include "content/pack_downloader.h"
+#include "content/ui_enter_world.h"
+#include "content/updater.h"
 #include "core/audio_manager.h"
 #include "core/global_store.h"
 #include "core/i18n.h"
@@ -26,9 +31,12 @@
 #include "jigsaw/shard.h"
 #include "jigsaw/ui_game_top.h"
 #include "screens/settings/ui_setting_menu.h"
+#include "services/ads_manager.h"
 #include "services/analytics_service.h"
 #include "services/email.h"
 #include "services/google_sign_in.h"
+#include "services/log_event_service.h"
+#include "services/requesting_layer.h"
 #include "ui/android_utils.h"
 #include "ui/back_swipe_ops.h"
 #include "ui/button_looks.h"
@@ -51,6 +59,7 @@
 
 void RegisterGameComponents() {
     RegisterComponent<Actions::ActionManager>("ActionManager");
+    RegisterComponent<AdsManager>("AdsManager");
     RegisterComponent<AnalyticsService>("AnalyticsService");
     RegisterComponent<AndroidUtils>("AndroidUtils");
     RegisterComponent<AudioManager>("AudioManager");
@@ -65,6 +74,7 @@ void RegisterGameComponents() {
     RegisterComponent<CandidateBox>("CandidateBox");
     RegisterComponent<ColorGroup>("ColorGroup");
     RegisterComponent<DebugLayer>("DebugLayer");
+    RegisterComponent<DownloadManager>("DownloadManager");
     RegisterComponent<Email>("Email");
     RegisterComponent<FullScreenBG>("FullScreenBG");
     RegisterComponent<GlobalStore>("GlobalStore");
@@ -75,10 +85,14 @@ void RegisterGameComponents() {
     RegisterComponent<Init>("Init");
     RegisterComponent<JigsawGame>("JigsawGame");
     RegisterComponent<LimitRange>("LimitRange");
+    RegisterComponent<LoadingMark>("LoadingMark");
+    RegisterComponent<LogEventService>("LogEventService");
     RegisterComponent<MsgBox>("MsgBox");
     RegisterComponent<MsgRateUs>("MsgRateUs");
     RegisterComponent<MultiLanguage>("MultiLanguage");
+    RegisterComponent<PackDownloader>("PackDownloader");
     RegisterComponent<RadialProgress>("RadialProgress");
+    RegisterComponent<RequestingLayer>("RequestingLayer");
     RegisterComponent<ResCache>("ResCache");
     RegisterComponent<Review>("Review");
     RegisterComponent<SafeArea>("SafeArea");
@@ -102,8 +116,10 @@ void RegisterGameComponents() {
     RegisterComponent<UIDialogGameOverRankItem>("UIDialogGameOverRankItem");
     RegisterComponent<UIDialogGamePause>("UIDialogGamePause");
     RegisterComponent<UIDialogNotifyUseMagnet>("UIDialogNotifyUseMagnet");
+    RegisterComponent<UIEnterWorld>("UIEnterWorld");
     RegisterComponent<UIGameTop>("UIGameTop");
     RegisterComponent<UIManager>("UIManager");
     RegisterComponent<UISettingMenu>("UISettingMenu");
     RegisterComponent<UIThemeSwitcher>("UIThemeSwitcher");
+    RegisterComponent<Updater>("Updater");
 }
