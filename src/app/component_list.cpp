@@ -1,8 +1,20 @@
 #include "app/component_list.h"
 
 #include "actions/action_manager.h"
+#include "core/global_store.h"
 #include "engine/scene/schema.h"
+#include "screens/continue/ui_notify_continue.h"
+#include "screens/world/place_mark.h"
+#include "screens/world/ui_world.h"
+#include "screens/world/world_map_ops.h"
+#include "ui/remote_image.h"
 
 void RegisterGameComponents() {
     RegisterComponent<Actions::ActionManager>("ActionManager");
+    RegisterComponent<GlobalStore>("GlobalStore");
+    RegisterComponent<PlaceMark>("PlaceMark");
+    RegisterComponent<RemoteImage>("RemoteImage");
+    RegisterComponent<UINotifyContinue>("UINotifyContinue");
+    RegisterComponent<UIWorld>("UIWorld");
+    RegisterComponent<WorldMapOps>("WorldMapOps");
 }
