@@ -4,6 +4,10 @@
 #include "core/global_store.h"
 #include "engine/scene/schema.h"
 #include "screens/continue/ui_notify_continue.h"
+#include "screens/store/pack_tile.h"
+#include "screens/store/ui_new_packs.h"
+#include "screens/store/ui_puzzle_store.h"
+#include "screens/store/ui_puzzle_store_tab_button.h"
 #include "screens/world/place_mark.h"
 #include "screens/world/ui_world.h"
 #include "screens/world/world_map_ops.h"
@@ -14,7 +18,12 @@ void RegisterGameComponents() {
     RegisterComponent<GlobalStore>("GlobalStore");
     RegisterComponent<PlaceMark>("PlaceMark");
     RegisterComponent<RemoteImage>("RemoteImage");
+    RegisterComponent<UINewPacks>("UINewPacks");
+    RegisterComponent<UINewPacksListRowItem>("UINewPacksListRowItem");
     RegisterComponent<UINotifyContinue>("UINotifyContinue");
+    RegisterComponent<UIPuzzleStore>("UIPuzzleStore");
+    RegisterComponent<UIPuzzleStoreListRowItem>("UIPuzzleStoreListRowItem");
+    RegisterComponent<UIPuzzleStoreTabButton>("UIPuzzleStoreTabButton");
     RegisterComponent<UIWorld>("UIWorld");
     RegisterComponent<WorldMapOps>("WorldMapOps");
 }

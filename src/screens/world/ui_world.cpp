@@ -17,6 +17,7 @@
 #include "platform/prefs_store.h"
 #include "screens/continue/ui_notify_continue.h"
 #include "screens/reward/reward_rules.h"
+#include "screens/road/open_pack.h"
 #include "screens/world/place_mark.h"
 #include "screens/world/place_picking.h"
 #include "screens/world/world_map_ops.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr float PLANE_ANGLE = -26.565048f;  // Between the vertical and the flight from (-500, -1000).
 const Vec2 PLANE_START{-500, -1000};
-constexpr float RETRY_SECONDS = 1;
 
 using namespace Actions;
 
@@ -208,36 +208,8 @@ void UIWorld::CheckInitializeGame() {
 
 void UIWorld::OpenPack(const ConfigPacksPtr& pack) {
     if (opening) return;
-    if (ConfigPicture::Loaded(pack->packId)) {
-        GlobalStore::Instance->configPhotoPack = pack;
-        GlobalStore::Instance->PushScene(NavigationKey::WORLD);
-        Scenes::Load("PictureSet");
-        return;
-    }
-    AnalyticsService::LogEvent("req_cfg_pack_set", "name", pack->name);
-    StartRoutine(LoadPackTable(pack));
-}
-
-Routine UIWorld::LoadPackTable(ConfigPacksPtr pack) {
     opening = true;
-    loadingConfig->SetActive(true);
-    for (;;) {
-        ContentFetch fetch(ContentFetch::Kind::Config, pack->packConfig, 0);
-        while (!fetch.Poll()) co_await NextFrame();
-        if (fetch.Succeeded()) {
-            try {
-                ConfigPicture::Load(pack->packId, fetch.TakeBytes());
-                AnalyticsService::LogEvent("req_cfg_pack_set_done", "name", pack->name);
-                break;
-            } catch (const std::exception& error) {
-                Log::Error("the picture table of pack {} cannot be read: {}", pack->packId, error.what());
-                AnalyticsService::LogException(error);
-            }
-        }
-        co_await WaitSeconds(RETRY_SECONDS);
-    }
-    opening = false;
-    OpenPack(pack);
+    StartRoutine(Road::OpenPictureSet(pack, NavigationKey::WORLD, loadingConfig));
 }
 
 void UIWorld::ChangeScene(const std::string& scene, const char* event) {

@@ -66,9 +66,8 @@ private:
     void ShowButtons();
     void CheckInitializeGame();
     void OpenPack(const std::shared_ptr<const ConfigPacks>& pack);
-    Routine LoadPackTable(std::shared_ptr<const ConfigPacks> pack);
     void ChangeScene(const std::string& scene, const char* event);
 
     bool buttonsShown = false;
-    bool opening = false;  // A pack's table is on its way.
+    bool opening = false;  // On the way to a pack: a second tap waits.
 };
