@@ -4,6 +4,8 @@
 #include "core/global_store.h"
 #include "engine/scene/schema.h"
 #include "screens/continue/ui_notify_continue.h"
+#include "screens/pictureset/ui_picture_list_row_item.h"
+#include "screens/pictureset/ui_picture_set.h"
 #include "screens/store/pack_tile.h"
 #include "screens/store/ui_new_packs.h"
 #include "screens/store/ui_puzzle_store.h"
@@ -21,6 +23,8 @@ void RegisterGameComponents() {
     RegisterComponent<UINewPacks>("UINewPacks");
     RegisterComponent<UINewPacksListRowItem>("UINewPacksListRowItem");
     RegisterComponent<UINotifyContinue>("UINotifyContinue");
+    RegisterComponent<UIPictureListRowItem>("UIPictureListRowItem");
+    RegisterComponent<UIPictureSet>("UIPictureSet");
     RegisterComponent<UIPuzzleStore>("UIPuzzleStore");
     RegisterComponent<UIPuzzleStoreListRowItem>("UIPuzzleStoreListRowItem");
     RegisterComponent<UIPuzzleStoreTabButton>("UIPuzzleStoreTabButton");

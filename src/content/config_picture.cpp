@@ -27,7 +27,9 @@ void ConfigPicture::Load(const std::string& packId, std::string_view bytes) {
         picture.thumbnail = table.ReadString(row, "thumbnail");
         picture.thumbnail_size = table.ReadLong(row, "thumbnail_size");
         picture.desc = table.ReadLines(row, "desc");
-        pictures[picture.photoId] = std::make_shared<const ConfigPicture>(std::move(picture));
+        // The id is taken before the record moves: the right side of an assignment is evaluated first.
+        const std::string photoId = picture.photoId;
+        pictures[photoId] = std::make_shared<const ConfigPicture>(std::move(picture));
     }
     (*configs)[packId] = std::move(pictures);
 }
