@@ -4,6 +4,9 @@
 #include "core/global_store.h"
 #include "engine/scene/schema.h"
 #include "screens/continue/ui_notify_continue.h"
+#include "screens/levelselect/level_select_picture.h"
+#include "screens/levelselect/picture_scroller.h"
+#include "screens/levelselect/ui_level_select.h"
 #include "screens/pictureset/ui_picture_list_row_item.h"
 #include "screens/pictureset/ui_picture_set.h"
 #include "screens/store/pack_tile.h"
@@ -18,8 +21,11 @@
 void RegisterGameComponents() {
     RegisterComponent<Actions::ActionManager>("ActionManager");
     RegisterComponent<GlobalStore>("GlobalStore");
+    RegisterComponent<LevelSelectPicture>("LevelSelectPicture");
+    RegisterComponent<PictureScroller>("PictureScroller");
     RegisterComponent<PlaceMark>("PlaceMark");
     RegisterComponent<RemoteImage>("RemoteImage");
+    RegisterComponent<UILevelSelect>("UILevelSelect");
     RegisterComponent<UINewPacks>("UINewPacks");
     RegisterComponent<UINewPacksListRowItem>("UINewPacksListRowItem");
     RegisterComponent<UINotifyContinue>("UINotifyContinue");

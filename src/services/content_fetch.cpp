@@ -1,5 +1,6 @@
 #include "services/content_fetch.h"
 
+#include "content/config_level.h"
 #include "content/config_packs.h"
 #include "core/global_store.h"
 #include "platform/files.h"
@@ -44,8 +45,12 @@ ContentFetch::ContentFetch(Kind kind, std::string uri, std::int64_t size)
 }
 
 std::string ContentFetch::CachePath() const {
+    return CacheFile(kind, uri);
+}
+
+std::string ContentFetch::CacheFile(Kind kind, std::string_view uri) {
     const char* folder = kind == Kind::Image ? "cache-image" : "cache-config";
-    return Files::Join(Files::Join(Files::DataDir(), folder), uri).string();
+    return Files::Join(Files::Join(Files::DataDir(), folder), Unicode::ToLower(uri)).string();
 }
 
 bool ContentFetch::Poll() {
@@ -86,17 +91,30 @@ std::string ContentFetch::GameServerAddress() {
     return WithSlash(FromVersionDocument("API"));
 }
 
-void EnsurePackTable() {
-    if (ConfigPacks::Loaded()) return;
+namespace {
+
+/// Loads the cached copy of a table, else the package's; false when neither could be read.
+bool LoadLocalTable(std::string_view uri, void (*load)(std::string_view)) {
     for (const Files::Path& folder :
          {Files::Join(Files::DataDir(), "cache-config"), Files::Join(Files::PackageDir(), "data")}) {
         try {
-            if (const auto table = Files::ReadIfExists(Files::Join(folder, "config/packs.txt"))) {
-                ConfigPacks::Load(*table);
-                return;
+            if (const auto table = Files::ReadIfExists(Files::Join(folder, uri))) {
+                load(*table);
+                return true;
             }
         } catch (const std::exception& error) {
-            Log::Warning("the pack table in {} cannot be read: {}", folder.string(), error.what());
+            Log::Warning("{} in {} cannot be read: {}", uri, folder.string(), error.what());
         }
     }
+    return false;
+}
+
+}  // namespace
+
+void EnsurePackTable() {
+    if (!ConfigPacks::Loaded()) LoadLocalTable("config/packs.txt", &ConfigPacks::Load);
+}
+
+void EnsureLevelTable() {
+    if (!ConfigLevel::Loaded()) LoadLocalTable("stamps/configs/level_v2.txt", &ConfigLevel::Load);
 }

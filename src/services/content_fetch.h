@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/http.h"
 
@@ -23,6 +24,9 @@ public:
     float Progress() const;
     /// The bytes, once it succeeded.
     std::string TakeBytes() { return std::move(bytes); }
+
+    /// Where the cache keeps a resource.
+    static std::string CacheFile(Kind kind, std::string_view uri);
 
     /// The content server's address, ending in "/": the one in use, else the configuration document's in the cache.
     static std::string ContentAddress();
@@ -46,3 +50,5 @@ private:
 /// nothing when it is in memory already. The start-up chain loads it before the menus open; this covers a menu that
 /// is reached another way.
 void EnsurePackTable();
+/// The level table likewise.
+void EnsureLevelTable();

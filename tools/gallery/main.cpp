@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "local_server.h"
 #include "platform/files.h"
+#include "sign_in.h"
 
 namespace fs = std::filesystem;
 
@@ -77,6 +78,10 @@ int main(int argc, char** argv) {
             server.AimGameAt(options.dataDir);
             Driver driver(options);
             driver.Step(SETTLE_FRAMES);
+            // The later screens need a player, as the title screen's login gives one.
+            Scenes::Load("World");
+            driver.Step();
+            SignIn(server);
             for (const Data* entry : list.Items()) {
                 const std::string& name = entry->At("name").Text();
                 if (!only.empty() && name.find(only) == std::string::npos) continue;

@@ -134,7 +134,8 @@ void UIPuzzleStore::Update(float /*seconds*/) {
 }
 
 void UIPuzzleStore::SaveScrollPosition() const {
-    if (!GlobalStore::Instance || GlobalStore::Instance->puzzleStoreCurrentTabIndex < 0) return;
+    // When the scene goes, the scroll view may have gone before this.
+    if (!scroller || !GlobalStore::Instance || GlobalStore::Instance->puzzleStoreCurrentTabIndex < 0) return;
     PrefsStore::SetFloat(ScrollKey(GlobalStore::Instance->puzzleStoreCurrentTabIndex),
                          scroller->NormalizedPosition().y);
 }
