@@ -9,7 +9,9 @@
 #include <iostream>
 
 #include "driver.h"
+#include "engine/scene/component_class.h"
 #include "engine/scene/data.h"
+#include "engine/scene/event.h"
 #include "engine/scene/scenes.h"
 #include "local_server.h"
 #include "platform/files.h"
@@ -32,6 +34,26 @@ constexpr Size SIZES[] = {
 
 constexpr int SETTLE_FRAMES = 90;  // Long enough for every opening animation.
 
+/// Calls "Class::Handler" on every running component of that class, as the game would, with the entry's value.
+void Call(const Data& handler, const Data* value) {
+    const std::string& name = handler.Text();
+    const auto colons = name.find("::");
+    if (colons == std::string::npos) handler.Fail("a handler is named Class::Method");
+    EventValue argument;
+    if (value) argument.number = std::stod(value->Text());
+    bool called = false;
+    for (Component* component : Scenes::FindAll<Component>()) {
+        const ComponentClass* type = component->Class();
+        if (!type || type->name != name.substr(0, colons)) continue;
+        for (const auto& each : type->handlers) {
+            if (each.name != name.substr(colons + 2)) continue;
+            each.call(*component, argument);
+            called = true;
+        }
+    }
+    if (!called) handler.Fail("nothing running has the handler " + name);
+}
+
 /// Goes where the entry says and takes its picture.
 void Shoot(Driver& driver, const Data& entry, const fs::path& file) {
     const std::string& scene = entry.At("scene").Text();
@@ -47,8 +69,10 @@ void Shoot(Driver& driver, const Data& entry, const fs::path& file) {
     }
     if (const Data* panel = entry.Find("template")) {
         Scenes::LoadTemplate(panel->Text(), nullptr);
-        driver.Step(SETTLE_FRAMES);
+        driver.Step();
     }
+    if (const Data* call = entry.Find("call")) Call(call->At("handler"), call->Find("value"));
+    if (entry.Find("template") || entry.Find("call")) driver.Step(SETTLE_FRAMES);
     driver.Screenshot(file);
 }
 
