@@ -113,6 +113,7 @@ void UINotifyContinue::Notice(std::string_view group, std::string_view key) {
 
 Routine UINotifyContinue::Continue() {
     roadRunning = true;
+    EnsureLevelTable();
     textNotice->SetText("");
     bool ok = false;
     switch (record->gameType) {
