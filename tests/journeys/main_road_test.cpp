@@ -175,12 +175,25 @@ TEST_F(MainRoadTest, FromTheMapThroughAPackToASolvedPictureAndALevelUp) {
     EXPECT_FALSE(panel->ActiveSelf());
     EXPECT_TRUE(Scenes::Everything().Find("continue")->ActiveSelf());
 
+    // The next picture's award, claimed after a video: 20 coins six times over, and no level-up.
+    const int coinsBefore = GlobalStore::Instance->Coin();
+    reward.Init(20);
+    panel->SetActive(true);
+    driver->Step(20);
+    EXPECT_EQ(TextOf("times"), "X6");
+    Tap("ad");
+    driver->Step(60 * 5);
+    EXPECT_EQ(reward.AwardFinal(), 120);
+    EXPECT_EQ(GlobalStore::Instance->Coin(), coinsBefore + 120);
+    EXPECT_EQ(GlobalStore::Instance->Level, 2);
+    EXPECT_FALSE(panel->ActiveSelf());
+
     // The server heard the same, as the next start's login shows.
     driver->Step(60);
     const JsonValue player = ServerPlayer();
-    EXPECT_EQ(player["coin"].AsInt(), coinsAtStart + 40 + bonus);
+    EXPECT_EQ(player["coin"].AsInt(), coinsBefore + 120);
     EXPECT_EQ(player["level"].AsInt(), 2);
-    EXPECT_EQ(player["exp"].AsInt(), 0);
+    EXPECT_EQ(player["exp"].AsInt(), 40);  // 10x10 pieces earn 40, whatever the coins.
 }
 
 TEST_F(MainRoadTest, APackForCoinsIsBoughtWithEnoughAndRefusedWithout) {
