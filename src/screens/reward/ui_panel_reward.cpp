@@ -63,7 +63,7 @@ void UIPanelReward::Init(int n) {
     textNotice->SetText("");
     if (textBubbleShare) {
         textBubbleShare->SetText(
-            fmt::format(fmt::runtime(I18N::GetText("reward", "50 coins for share {0}")), store.ShareAward));
+            fmt::format(fmt::runtime(I18N::GetText("reward", "50 coins for share")), store.ShareAward));
     }
     awardBase = n;
     awardTimes = RewardRules::AdMultiplier(n);
