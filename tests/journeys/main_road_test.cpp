@@ -182,6 +182,8 @@ TEST_F(MainRoadTest, FromTheMapThroughAPackToASolvedPictureAndALevelUp) {
     driver->Step(20);
     EXPECT_EQ(TextOf("times"), "X6");
     Tap("ad");
+    // The plain claim waits while the video is on its way: a tap on it now grants nothing more.
+    driver->Tap(Scenes::FindActive("claim")->WorldBounds().Center());
     driver->Step(60 * 5);
     EXPECT_EQ(reward.AwardFinal(), 120);
     EXPECT_EQ(GlobalStore::Instance->Coin(), coinsBefore + 120);
