@@ -1,8 +1,31 @@
 #include "app/component_list.h"
 
 #include "actions/action_manager.h"
+#include "blockpuzzle/block.h"
+#include "blockpuzzle/block_puzzle_game.h"
+#include "blockpuzzle/candidate_box.h"
+#include "blockpuzzle/res_cache.h"
+#include "blockpuzzle/shape.h"
+#include "blockpuzzle/tutorial_classic.h"
+#include "blockpuzzle/ui_block_message_box.h"
+#include "blockpuzzle/ui_dialog_game_over.h"
+#include "blockpuzzle/ui_dialog_game_over_rank_item.h"
+#include "blockpuzzle/ui_dialog_game_pause.h"
+#include "blockpuzzle/ui_dialog_notify_use_magnet.h"
+#include "blockpuzzle/ui_theme_switcher.h"
+#include "core/audio_manager.h"
 #include "core/global_store.h"
+#include "core/i18n.h"
+#include "core/init.h"
 #include "engine/scene/schema.h"
+#include "engine/text/text.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/toggle.h"
+#include "jigsaw/board_ops.h"
+#include "jigsaw/jigsaw_game.h"
+#include "jigsaw/shard.h"
+#include "jigsaw/ui_game_top.h"
 #include "screens/continue/ui_notify_continue.h"
 #include "screens/levelselect/level_select_picture.h"
 #include "screens/levelselect/picture_scroller.h"
@@ -13,6 +36,7 @@
 #include "screens/reward/stamp_shards_grid.h"
 #include "screens/reward/ui_level_stamps.h"
 #include "screens/reward/ui_panel_reward.h"
+#include "screens/settings/ui_setting_menu.h"
 #include "screens/store/pack_tile.h"
 #include "screens/store/ui_new_packs.h"
 #include "screens/store/ui_puzzle_store.h"
@@ -20,29 +44,79 @@
 #include "screens/world/place_mark.h"
 #include "screens/world/ui_world.h"
 #include "screens/world/world_map_ops.h"
+#include "services/analytics_service.h"
+#include "ui/back_swipe_ops.h"
+#include "ui/debug_layer.h"
+#include "ui/horizontal_page_swiper.h"
+#include "ui/msg_box.h"
+#include "ui/msg_rate_us.h"
+#include "ui/multi_language.h"
 #include "ui/remote_image.h"
+#include "ui/review.h"
+#include "ui/scene_change.h"
+#include "ui/screen_blur_effect.h"
+#include "ui/sprite_atlas_loader.h"
+#include "ui/tab_button.h"
+#include "ui/ui_manager.h"
 
 void RegisterGameComponents() {
     RegisterComponent<Actions::ActionManager>("ActionManager");
+    RegisterComponent<AnalyticsService>("AnalyticsService");
+    RegisterComponent<AudioManager>("AudioManager");
+    RegisterComponent<BackSwipeOps>("BackSwipeOps");
+    RegisterComponent<Block>("Block");
+    RegisterComponent<BlockMessageBox>("BlockMessageBox");
+    RegisterComponent<BlockPuzzleGame>("BlockPuzzleGame");
+    RegisterComponent<BlurView>("BlurView");
+    RegisterComponent<BoardOps>("BoardOps");
+    RegisterComponent<CandidateBox>("CandidateBox");
+    RegisterComponent<DebugLayer>("DebugLayer");
     RegisterComponent<GlobalStore>("GlobalStore");
+    RegisterComponent<HorizontalPageSwiper>("HorizontalPageSwiper");
+    RegisterComponent<I18N>("I18N");
+    RegisterComponent<Init>("Init");
+    RegisterComponent<JigsawGame>("JigsawGame");
     RegisterComponent<LevelProgressBar>("LevelProgressBar");
     RegisterComponent<LevelSelectPicture>("LevelSelectPicture");
+    RegisterComponent<MsgBox>("MsgBox");
+    RegisterComponent<MsgRateUs>("MsgRateUs");
+    RegisterComponent<MultiLanguage>("MultiLanguage");
     RegisterComponent<PictureScroller>("PictureScroller");
     RegisterComponent<PlaceMark>("PlaceMark");
-    RegisterComponent<StampShardsGrid>("StampShardsGrid");
     RegisterComponent<RemoteImage>("RemoteImage");
+    RegisterComponent<ResCache>("ResCache");
+    RegisterComponent<Review>("Review");
+    RegisterComponent<SceneChange>("SceneChange");
+    RegisterComponent<ScreenBlurEffect>("ScreenBlurEffect");
+    RegisterComponent<Shape>("Shape");
+    RegisterComponent<Shard>("Shard");
+    RegisterComponent<SpriteAtlasLoader>("SpriteAtlasLoader");
+    RegisterComponent<StampShardsGrid>("StampShardsGrid");
+    RegisterComponent<TabButton>("TabButton");
+    RegisterComponent<TabButtonGroup>("TabButtonGroup");
+    RegisterComponent<TutorialClassic_1>("TutorialClassic_1");
+    RegisterComponent<TutorialClassic_2>("TutorialClassic_2");
+    RegisterComponent<TutorialClassic_3>("TutorialClassic_3");
+    RegisterComponent<UIDialogGameOver>("UIDialogGameOver");
+    RegisterComponent<UIDialogGameOverRankItem>("UIDialogGameOverRankItem");
+    RegisterComponent<UIDialogGamePause>("UIDialogGamePause");
+    RegisterComponent<UIDialogNotifyUseMagnet>("UIDialogNotifyUseMagnet");
+    RegisterComponent<UIGameTop>("UIGameTop");
     RegisterComponent<UILevelSelect>("UILevelSelect");
     RegisterComponent<UILevelStamps>("UILevelStamps");
     RegisterComponent<UILevelStampsItem>("UILevelStampsItem");
+    RegisterComponent<UIManager>("UIManager");
     RegisterComponent<UINewPacks>("UINewPacks");
     RegisterComponent<UINewPacksListRowItem>("UINewPacksListRowItem");
     RegisterComponent<UINotifyContinue>("UINotifyContinue");
-    RegisterComponent<UIPictureListRowItem>("UIPictureListRowItem");
     RegisterComponent<UIPanelReward>("UIPanelReward");
+    RegisterComponent<UIPictureListRowItem>("UIPictureListRowItem");
     RegisterComponent<UIPictureSet>("UIPictureSet");
     RegisterComponent<UIPuzzleStore>("UIPuzzleStore");
     RegisterComponent<UIPuzzleStoreListRowItem>("UIPuzzleStoreListRowItem");
     RegisterComponent<UIPuzzleStoreTabButton>("UIPuzzleStoreTabButton");
+    RegisterComponent<UISettingMenu>("UISettingMenu");
+    RegisterComponent<UIThemeSwitcher>("UIThemeSwitcher");
     RegisterComponent<UIWorld>("UIWorld");
     RegisterComponent<WorldMapOps>("WorldMapOps");
 }

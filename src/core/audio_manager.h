@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ private:
     };
 
     void OnBecomeInstance() override;
+    /// A fade's step.
+    std::function<void(float)> SetVolumeStep();
 
     SoundClip clipBGM;
     SoundClip uiClick;

@@ -6,6 +6,8 @@
 #include "core/strings.h"
 #include "core/tab_reader.h"
 #include "engine/per_run.h"
+#include "engine/scene/schema.h"
+#include "engine/text/text.h"
 #include "platform/files.h"
 
 namespace {
@@ -46,4 +48,37 @@ std::string I18N::GetText(std::string_view group, std::string_view key) {
     const auto text = row->second.find(SavedGameData::Instance->language);
     if (text == row->second.end()) return std::string(key);
     return text->second;
+}
+
+namespace {
+
+PerRun<std::map<Language, FontPtr>> fonts;
+
+}  // namespace
+
+void I18N::FontConfig::Describe(Schema<FontConfig>& schema) {
+    schema.Field("language", &FontConfig::language);
+    schema.Field("font", &FontConfig::font);
+}
+
+void I18N::Describe(Schema<I18N>& schema) {
+    schema.Field("fontConfigs", &I18N::fontConfigs);
+}
+
+void I18N::OnBecomeInstance() {
+    for (const FontConfig& config : fontConfigs) (*fonts)[config.language] = config.font;
+}
+
+void I18N::SetText(Text& label, std::string_view group, std::string_view key) {
+    SetText(label, GetText(group, key));
+}
+
+void I18N::SetText(Text& label, std::string text) {
+    label.SetText(std::move(text));
+    ChangeFont(label);
+}
+
+void I18N::ChangeFont(Text& label) {
+    const auto font = fonts->find(SavedGameData::Instance->language);
+    if (font != fonts->end()) label.SetFont(font->second);
 }

@@ -6,6 +6,9 @@
 #include "engine/render/sprite_atlas.h"
 #include "engine/scene/singleton.h"
 
+/// The folder of the sprite atlases for a device with that much memory: the sharp ones only where there is room.
+std::string AtlasRootFor(int memoryMegabytes);
+
 /// Brings the game into a usable state. It stands first in the title scene, so that the texts and the saved data are
 /// there when the other components start.
 class Init : public Singleton<Init> {

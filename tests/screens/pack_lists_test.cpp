@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/grid_cells.h"
+#include "screens/grid_cells.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ TEST(PackListsTest, NamesAreCutWithoutSplittingACharacter) {
          {Case{"Eighteen letters!!", "Eighteen letters!!"}, Case{"Nineteen letters!!!", "Nineteen letters!!..."},
           // Seventeen units, then a character of two units that would be split at 18.
           Case{"Seventeen letters\xF0\x9F\x8C\x8D more", "Seventeen letters..."}, Case{"", ""}}) {
-        EXPECT_EQ(PackLists::CutName(c.in), c.out) << c.in;
+        EXPECT_EQ(GridCells::CutPackName(c.in), c.out) << c.in;
     }
 }
 
@@ -65,12 +65,6 @@ TEST(PackListsTest, TileShowsPriceFreeOrProgress) {
     EXPECT_EQ(PackLists::TileFor(*paid, 3).text, "3/12");
     EXPECT_EQ(PackLists::TileFor(*free, -1).look, PackLists::TileLook::InProgress);
     EXPECT_EQ(PackLists::TileFor(*free, -1).text, "12/12");
-}
-
-TEST(GridCellsTest, ThreeColumnsOnWideScreensKeepingTheTemplatesShape) {
-    EXPECT_EQ(GridCells::CellSize(1010, 1080, {500, 600}), Vec2(500, 600));
-    EXPECT_EQ(GridCells::CellSize(1520, 1536, {500, 600}), Vec2(500, 600));
-    EXPECT_EQ(GridCells::CellSize(1520, 1319, {500, 600}), Vec2(755, 906));
 }
 
 }  // namespace

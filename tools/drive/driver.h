@@ -14,10 +14,10 @@ public:
     struct Options {
         std::filesystem::path dataDir;
         std::filesystem::path settingsFile;
-        std::filesystem::path packageDir;  ///< Empty for the built package.
         PixelSize screen{1080, 1920};
         PixelSize window{540, 960};
         std::optional<unsigned> seed;
+        std::filesystem::path packageDir;  ///< Empty for the built package.
     };
 
     static constexpr float FRAME_SECONDS = 1.0f / 60;

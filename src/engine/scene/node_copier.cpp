@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_class.h"
 #include "engine/scene/stage.h"
+#include "engine/widgets/canvas.h"
 #include "platform/log.h"
 
 SceneNode& NodeCopier::Copy(const SceneNode& source, SceneNode* parent) {
@@ -9,6 +10,10 @@ SceneNode& NodeCopier::Copy(const SceneNode& source, SceneNode* parent) {
     SceneNode& copy = CopyStructure(source, &Stage::Current().Holding(), source.ActiveSelf());
     for (const auto& [from, to] : components) {
         from->Class()->CopyFields(static_cast<const void*>(from), static_cast<void*>(to), *this);
+    }
+    // A top-level copy covers the screen before it wakes, as a top-level node of a scene does.
+    if (!parent) {
+        if (auto* canvas = copy.Get<Canvas>()) canvas->FitToScreen();
     }
     copy.SetParent(parent, Keep::Local);
     return copy;

@@ -23,6 +23,11 @@ const Type& Argument(const PluginArguments& arguments, std::size_t index) {
     throw PluginError(fmt::format("Argument {} of a plug-in call has the wrong type", index + 1));
 }
 
+/// The desktop's review needs no preparing.
+PluginValue InitializeReview(const PluginArguments&) {
+    return {};
+}
+
 PluginValue LaunchReview(const PluginArguments&) {
     return Device::OpenUrl(Settings::Current().StorePageURL);
 }
@@ -74,6 +79,7 @@ struct Method {
 };
 
 constexpr Method METHODS[] = {
+    {"review.Review", "Initiailze", 0, InitializeReview},
     {"review.Review", "Launch", 0, LaunchReview},
     {"utils.Utils", "GetNavigationBarHeight", 0, GetNavigationBarHeight},
     {"email.EmailLauncher", "SendEmail", 2, SendEmail},

@@ -28,7 +28,7 @@ struct PluginListener {
 
 /// A class of the app's own plug-ins, or an object of one, whose methods are called by name on the main thread:
 ///
-///     review.Review              Launch() -> bool
+///     review.Review              Initiailze(), Launch() -> bool
 ///     utils.Utils                GetNavigationBarHeight() -> int
 ///     email.EmailLauncher        SendEmail(subject, address)
 ///     googlesignin.GoogleSignIn  getInstance() -> an object with Initialize(listener, clientId, bool) and SignIn();

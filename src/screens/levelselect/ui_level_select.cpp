@@ -21,6 +21,7 @@
 #include "screens/levelselect/level_table.h"
 #include "screens/levelselect/navigation.h"
 #include "screens/levelselect/picture_scroller.h"
+#include "screens/road/change_scene.h"
 #include "screens/road/enter_game.h"
 #include "services/analytics_service.h"
 #include "services/content_fetch.h"
@@ -440,11 +441,12 @@ void UILevelSelect::updateForPlayingPhoto() {
 }
 
 void UILevelSelect::OnClickExit() {
-    Scenes::Load(Navigation::LevelSelectExit(GlobalStore::Instance->PopScene()));
+    Road::ChangeScene(Navigation::LevelSelectExit(GlobalStore::Instance->PopScene()));
 }
 
 void UILevelSelect::OnClickCoinStore() {
     AnalyticsService::LogEvent("click_coin_store");
+    Road::ShowCoinStore();
 }
 
 void UILevelSelect::ShowNotice(std::string_view group, std::string_view key) {

@@ -15,12 +15,13 @@
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/prefs_store.h"
+#include "screens/grid_cells.h"
 #include "screens/levelselect/navigation.h"
 #include "screens/pictureset/ui_picture_list_row_item.h"
+#include "screens/road/change_scene.h"
 #include "services/analytics_service.h"
 #include "services/content_fetch.h"
 #include "services/game_server_post.h"
-#include "ui/grid_cells.h"
 
 namespace {
 
@@ -306,7 +307,7 @@ void UIPictureSet::OnClickPlay(int idx) {
         SavedGameData::Instance->OnStartPack(config->packId);
         store.PushScene(NavigationKey::PICTURE_SET);
         store.targetPhotoIdx = idx;
-        Scenes::Load("LevelSelect");
+        Road::ChangeScene("LevelSelect");
         return;
     }
     if (!Playable()) return;
@@ -344,7 +345,7 @@ Routine UIPictureSet::RequestEnterLevelSelect(int photoIdx) {
         SavedGameData::Instance->OnStartPack(config->packId);
         store.PushScene(NavigationKey::PICTURE_SET);
         store.targetPhotoIdx = photoIdx;
-        Scenes::Load("LevelSelect");
+        Road::ChangeScene("LevelSelect");
         SavedGameData::Instance->SavePhotoHashes();
     } catch (const std::exception& error) {
         AnalyticsService::SetCustomKey("req_enter_ret", *reply);
@@ -406,9 +407,10 @@ void UIPictureSet::Notice(std::string_view group, std::string_view key) {
 
 void UIPictureSet::OnClickCoinStore() {
     AnalyticsService::LogEvent("click_coin_store");
+    Road::ShowCoinStore();
 }
 
 void UIPictureSet::OnClickBack() {
     const std::optional<std::string> scene = Navigation::PictureSetBack(GlobalStore::Instance->PopScene());
-    if (scene) Scenes::Load(*scene);
+    if (scene) Road::ChangeScene(*scene);
 }

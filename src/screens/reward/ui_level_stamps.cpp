@@ -8,6 +8,7 @@
 #include "engine/text/text.h"
 #include "engine/widgets/layout.h"
 #include "screens/reward/reward_rules.h"
+#include "screens/road/change_scene.h"
 #include "services/content_fetch.h"
 #include "ui/remote_image.h"
 
@@ -59,5 +60,5 @@ void UILevelStamps::Start() {
 }
 
 void UILevelStamps::OnClickBack() {
-    Scenes::Load("World");
+    Road::ChangeScene("World");
 }

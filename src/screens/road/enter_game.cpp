@@ -5,6 +5,7 @@
 #include "core/saved_game_data.h"
 #include "engine/scene/scenes.h"
 #include "platform/prefs_store.h"
+#include "screens/road/change_scene.h"
 #include "services/analytics_service.h"
 
 namespace Road {
@@ -24,7 +25,7 @@ void EnterGame(int width, int height, float maxScale, SpritePtr sprite, SpritePt
     if (store.configPhotoPack) SavedGameData::SetLastPlayPackId(store.configPhotoPack->packId);
     store.LockScreen = width < LOCK_BELOW_WIDTH;
     PrefsStore::SetInt("game_count", PrefsStore::GetInt("game_count", 0) + 1);
-    Scenes::Load("Game");
+    Road::ChangeScene("Game");
     AnalyticsService::LogEvent("enter_game", {{"pack_id", cfg->packId},
                                               {"photo_id", cfg->photoId},
                                               {"shard_num", store.ShardsNumLevelDesc()},

@@ -4,6 +4,7 @@
 #include "core/global_store.h"
 #include "engine/scene/scenes.h"
 #include "platform/log.h"
+#include "screens/road/change_scene.h"
 #include "services/analytics_service.h"
 #include "services/content_fetch.h"
 
@@ -32,7 +33,7 @@ Routine OpenPictureSet(ConfigPacksPtr pack, std::string key, Ref<SceneNode> over
     }
     GlobalStore::Instance->configPhotoPack = pack;
     GlobalStore::Instance->PushScene(std::move(key));
-    Scenes::Load("PictureSet");
+    Road::ChangeScene("PictureSet");
 }
 
 }  // namespace Road

@@ -4,8 +4,6 @@
 #include <array>
 #include <charconv>
 
-#include "platform/unicode.h"
-
 namespace PackLists {
 namespace {
 
@@ -64,11 +62,6 @@ std::vector<ConfigPacksPtr> NewPacks(std::span<const ConfigPacksPtr> packs) {
                  [](const ConfigPacksPtr& p) { return p->newPack == 1; });
     SortHighestFirst(result);
     return result;
-}
-
-std::string CutName(std::string_view name) {
-    if (Unicode::Utf16Length(name) <= NAME_LIMIT) return std::string(name);
-    return Unicode::Utf16Prefix(name, NAME_LIMIT) + "...";
 }
 
 TileState TileFor(const ConfigPacks& pack, int progress) {

@@ -21,10 +21,6 @@ std::vector<ConfigPacksPtr> TabPacks(std::span<const ConfigPacksPtr> packs, std:
 /// The packs flagged new, highest numeric id first.
 std::vector<ConfigPacksPtr> NewPacks(std::span<const ConfigPacksPtr> packs);
 
-/// Names longer than this many UTF-16 units are cut, never inside a character, and end in "...".
-inline constexpr int NAME_LIMIT = 18;
-std::string CutName(std::string_view name);
-
 enum class TileLook { Pay, Free, InProgress };
 struct TileState {
     TileLook look;

@@ -5,6 +5,7 @@
 #include "core/i18n.h"
 #include "core/saved_game_data.h"
 #include "engine/text/text.h"
+#include "screens/grid_cells.h"
 #include "screens/road/open_pack.h"
 #include "screens/store/pack_lists.h"
 #include "services/analytics_service.h"
@@ -44,7 +45,7 @@ void PackTile::SetItem(ConfigPacksPtr config, Ref<SceneNode> loading) {
 void PackTile::StartLoad() {
     if (!packConfig) return;
     Node().SetActive(true);
-    packName->SetText(PackLists::CutName(packConfig->GetName()));
+    packName->SetText(GridCells::CutPackName(packConfig->GetName()));
     const PackLists::TileState state =
         PackLists::TileFor(*packConfig, SavedGameData::Instance->GetPackProgress(packConfig->packId));
     const Color colour = state.look == PackLists::TileLook::Pay    ? colorPay

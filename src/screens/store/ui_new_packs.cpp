@@ -6,11 +6,12 @@
 #include "engine/text/text.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
+#include "screens/grid_cells.h"
+#include "screens/road/change_scene.h"
 #include "screens/store/pack_lists.h"
 #include "screens/store/pack_tile.h"
 #include "services/analytics_service.h"
 #include "services/content_fetch.h"
-#include "ui/grid_cells.h"
 
 void UINewPacks::Describe(Schema<UINewPacks>& schema) {
     schema.Field("templateItem", &UINewPacks::templateItem);
@@ -46,5 +47,5 @@ void UINewPacks::Start() {
 }
 
 void UINewPacks::OnClickBack() {
-    Scenes::Load("World");
+    Road::ChangeScene("World");
 }

@@ -14,12 +14,13 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "platform/prefs_store.h"
+#include "screens/grid_cells.h"
+#include "screens/road/change_scene.h"
 #include "screens/store/pack_lists.h"
 #include "screens/store/pack_tile.h"
 #include "screens/store/ui_puzzle_store_tab_button.h"
 #include "services/analytics_service.h"
 #include "services/content_fetch.h"
-#include "ui/grid_cells.h"
 
 namespace {
 
@@ -146,9 +147,10 @@ void UIPuzzleStore::OnDisable() {
 
 void UIPuzzleStore::OnClickBack() {
     SaveScrollPosition();
-    Scenes::Load("World");
+    Road::ChangeScene("World");
 }
 
 void UIPuzzleStore::OnClickCoinStore() {
     AnalyticsService::LogEvent("click_coin_store");
+    Road::ShowCoinStore();
 }

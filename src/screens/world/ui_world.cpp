@@ -17,6 +17,7 @@
 #include "platform/prefs_store.h"
 #include "screens/continue/ui_notify_continue.h"
 #include "screens/reward/reward_rules.h"
+#include "screens/road/change_scene.h"
 #include "screens/road/open_pack.h"
 #include "screens/world/place_mark.h"
 #include "screens/world/place_picking.h"
@@ -214,11 +215,12 @@ void UIWorld::OpenPack(const ConfigPacksPtr& pack) {
 
 void UIWorld::ChangeScene(const std::string& scene, const char* event) {
     if (event) AnalyticsService::LogEvent(event);
-    Scenes::Load(scene);
+    Road::ChangeScene(scene);
 }
 
 void UIWorld::OnShowCoinStore() {
     AnalyticsService::LogEvent("click_coin_store");
+    Road::ShowCoinStore();
 }
 
 void UIWorld::OnClickHistory() {

@@ -1,0 +1,125 @@
+#include "blockpuzzle/block_game_seams.h"
+
+#include <numeric>
+#include <utility>
+#include <vector>
+
+#include "core/saved_game_data.h"
+#include "engine/per_run.h"
+#include "engine/scene/scenes.h"
+#include "platform/audio.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/json.h"
+#include "platform/log.h"
+#include "platform/main_queue.h"
+#include "platform/phone/ads.h"
+#include "platform/random.h"
+#include "platform/settings.h"
+
+namespace {
+
+constexpr int SHORT_VIBRATION_MS = 20;
+constexpr int NORMAL_VIBRATION_MS = 60;
+
+struct Seams {
+    Audio::Player effects;
+    std::function<void(bool)> adDone;  // The video under way, if any.
+    bool adRewarded = false;
+    bool adsStarted = false;
+};
+PerRun<std::unique_ptr<Seams>> seams;
+
+Seams& Get() {
+    if (!*seams) *seams = std::make_unique<Seams>();
+    return **seams;
+}
+
+void OnAdEvent(const Ads::Event& event) {
+    using Type = Ads::Event::Type;
+    if (event.type != Type::RewardedRewarded && event.type != Type::RewardedClosed &&
+        event.type != Type::RewardedShowFailed)
+        return;
+    MainQueue::Post([type = event.type] {
+        Seams& state = Get();
+        if (type == Type::RewardedRewarded) {
+            state.adRewarded = true;
+            return;
+        }
+        if (auto done = std::exchange(state.adDone, nullptr)) done(std::exchange(state.adRewarded, false));
+    });
+}
+
+std::vector<int> ReadWeights(const JsonValue& list) {
+    std::vector<int> weights;
+    for (const JsonValue& weight : list.Items()) weights.push_back(std::max(0, weight.AsInt()));
+    return weights;
+}
+
+}  // namespace
+
+namespace BlockGameSeams {
+
+void PlaySound(std::string_view clip) {
+    if (!SavedGameData::SoundOn()) return;
+    try {
+        Get().effects.PlayOneShot(clip);
+    } catch (const FileError& error) {
+        Log::Error("{}", error.what());
+    }
+}
+
+void Vibrate(Vibration vibration) {
+    if (SavedGameData::Vibrate())
+        Device::Vibrate(vibration == Vibration::Short ? SHORT_VIBRATION_MS : NORMAL_VIBRATION_MS);
+}
+
+bool ShowRewardAd(std::function<void(bool completed)> done) {
+    Seams& state = Get();
+    if (!state.adsStarted) {
+        Ads::SetListener(OnAdEvent);
+        Ads::Initialize(Settings::Current().AdsAppKey);
+        state.adsStarted = true;
+    }
+    if (state.adDone || !Ads::IsRewardedVideoAvailable()) return false;
+    state.adDone = std::move(done);
+    state.adRewarded = false;
+    Ads::ShowRewardedVideo();
+    return true;
+}
+
+void ChangeScene(std::string name) {
+    // The world map comes with the rest of the game; until it is in the package, leaving goes to the title.
+    if (!Files::Exists(Files::PackageDir() / "scenes" / (name + ".yaml"))) name = "Loading";
+    Scenes::Load(std::move(name));
+}
+
+BlockGame::Dealer ClassicDealer(int spriteCount) {
+    BlockGame::Dealer dealer;
+    dealer.spriteCount = spriteCount;
+    std::vector<int> weights;
+    try {
+        const JsonValue document =
+            JsonValue::Parse(Files::Read(Files::PackageDir() / "data" / "shape-probability.json"));
+        weights = ReadWeights(document["shape_prob"]["classic_8x8"]);
+        const JsonValue& protect = document["protect_8x8"]["classic"];
+        dealer.protect = ConfigShapeProbabilities::Protect{
+            protect["init_turn"].AsInt(),       protect["init_percent"].AsInt(),
+            protect["turn_decay"].AsInt(),      protect["min"].AsInt(),
+            protect["candidate_decay"].AsInt(), protect["init_trigger_last_turn"].AsInt()};
+    } catch (const std::exception& error) {
+        Log::Error("the shape weights cannot be read: {}", error.what());
+    }
+    if (std::accumulate(weights.begin(), weights.end(), 0) <= 0)
+        weights.assign(ConfigShapeProbabilities::SHAPE_COUNT, 1);
+    dealer.drawShape = [weights = std::move(weights)] {
+        int pick = Random::Range(0, std::accumulate(weights.begin(), weights.end(), 0));
+        for (int i = 0; i < static_cast<int>(weights.size()); ++i) {
+            if ((pick -= weights[i]) < 0) return i;
+        }
+        return 0;
+    };
+    return dealer;
+}
+
+}  // namespace BlockGameSeams

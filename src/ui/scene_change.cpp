@@ -1,0 +1,28 @@
+#include "ui/scene_change.h"
+
+#include "core/global_store.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/schema.h"
+#include "engine/widgets/image.h"
+#include "platform/prefs_store.h"
+#include "ui/scene_route.h"
+#include "ui/ui_manager.h"
+
+void SceneChange::Describe(Schema<SceneChange>& schema) {
+    schema.Optional("canvas", &SceneChange::canvas);
+    schema.Optional("mask", &SceneChange::mask);
+}
+
+void SceneChange::OnBecomeInstance() {
+    if (canvas) canvas->SetActive(false);
+    if (mask) mask->SetColor(Color{0, 0, 0, 0});
+}
+
+void SceneChange::ChangeScene(const std::string& newSceneName, const std::optional<std::string>& from) {
+    const SceneRoute route = PlanSceneChange(newSceneName, from, PrefsStore::GetInt(GuideToStore::KEY, 0));
+    if (route.guideToStore) PrefsStore::SetInt(GuideToStore::KEY, *route.guideToStore);
+    if (!route.showBanner && GlobalStore::Instance) GlobalStore::Instance->tempRemoveAds = false;
+    if (UIManager::Instance) UIManager::Instance->ResetBackTouch();
+    // The stage frees the old scene's assets once it has swapped.
+    Scenes::Load(route.scene);
+}

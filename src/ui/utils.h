@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/geometry.h"
+
+class SceneNode;
+
+/// Small operations that every screen shares, and the coins that fly to the counter when the player earns some.
+namespace Utils {
+
+/// From 0 up to `mod` for a positive `mod`, also for a negative `a`.
+float FloatMod(float a, float mod);
+int IntMod(int a, int mod);
+/// The number of whole half-seconds, as text: a duration's bucket in analytics events.
+std::string TimeIntervalToSection(float interval);
+/// Milliseconds from 1970 to the local wall-clock time.
+std::int64_t GetTick();
+/// Whether `newVersion` is newer than the app. A part that is no number makes it false.
+bool HasNewVersion(std::string_view newVersion);
+/// The same against a version that the caller names.
+bool HasNewVersion(std::string_view newVersion, std::string_view appVersion);
+
+/// Gives every button and toggle below the node, hidden ones too, the click sound, once however often it is called.
+void BindAllButtonClickSound(SceneNode& target);
+/// Narrows the text outlines below the node, hidden ones too: 2 becomes 1, wider becomes 2.
+void CheckAllFontOutlineSize(SceneNode& target);
+
+/// Destroys every child at the end of the frame, and hides it at once.
+SceneNode& RemoveAllChildren(SceneNode& node);
+
+/// Coins hop at `initPos` (world pixels) and fly to the current screen's coin counter, each adding its share to the
+/// balance as it lands; `actionDone` runs once the whole amount is added. It survives a change of scene.
+void showCoinFly(Vec3 initPos, int addCoin, std::function<void()> actionDone);
+
+}  // namespace Utils

@@ -1,0 +1,70 @@
+// pelgrove-soak: a seeded random player against the whole game and the local back end. A failure prints its seed,
+// and the same seed plays the same game again.
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <iostream>
+#include <random>
+
+#include "local_server.h"
+#include "soak_player.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double MEMORY_GROWTH_ALLOWED = 1.25;  // Of the resident memory between the 50th and the last scene change.
+constexpr int CHANGES_FOR_MEMORY_CHECK = 500;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Plays the game at random, under the sanitizers, until something goes wrong or the time is up.");
+    double minutes = 1;
+    std::uint64_t inputs = 1'000'000;
+    unsigned seed = std::random_device()();
+    app.add_option("--minutes", minutes, "How long to play");
+    app.add_option("--inputs", inputs, "How many inputs to make at the most");
+    app.add_option("--seed", seed, "Of the player and of the game");
+    CLI11_PARSE(app, argc, argv);
+
+    std::cout << "soak: seed " << seed << std::endl;
+    const fs::path work = fs::temp_directory_path() / ("pelgrove-soak-" + std::to_string(getpid()));
+    try {
+        LocalServer server(work / "server");
+        Driver::Options options;
+        options.dataDir = work / "data";
+        options.settingsFile = server.SettingsFile();
+        options.seed = seed;
+        server.AimGameAt(options.dataDir);
+        SoakPlayer::Report report;
+        {
+            Driver driver(options);
+            driver.Step(30);
+            report = SoakPlayer(driver, seed).Play(inputs, minutes * 60);
+        }
+        fs::remove_all(work);
+        std::cout << "soak: " << report.inputs << " inputs, " << report.sceneChanges << " scene changes";
+        if (report.firstMemoryKb > 0) {
+            std::cout << ", memory " << report.firstMemoryKb / 1024 << " MB after 50 changes and "
+                      << report.lastMemoryKb / 1024 << " MB at the end";
+        }
+        std::cout << std::endl;
+        if (!report.failure.empty()) {
+            std::cerr << "soak: " << report.failure << "\nsoak: replay with --seed " << seed << " --inputs "
+                      << report.inputs + 1 << std::endl;
+            return 1;
+        }
+        if (report.sceneChanges >= CHANGES_FOR_MEMORY_CHECK &&
+            report.lastMemoryKb > report.firstMemoryKb * MEMORY_GROWTH_ALLOWED) {
+            std::cerr << "soak: memory grew over " << report.sceneChanges << " scene changes; replay with --seed "
+                      << seed << std::endl;
+            return 1;
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "soak: " << error.what() << "\nsoak: replay with --seed " << seed << std::endl;
+        return 1;
+    }
+}

@@ -1,0 +1,125 @@
+#include "soak_player.h"
+
+#include <chrono>
+#include <fstream>
+
+#include "engine/faults.h"
+#include "engine/scene/scenes.h"
+#include "platform/phone/stand_ins.h"
+
+namespace {
+
+constexpr int MEMORY_SAMPLE_CHANGES = 50;  // Scene changes between two readings of the memory.
+
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+}  // namespace
+
+SoakPlayer::Report SoakPlayer::Play(std::uint64_t inputs, double seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    lastScene = Scenes::CurrentName();
+    while (report.inputs < inputs && report.failure.empty()) {
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > seconds) break;
+        OneInput();
+        ++report.inputs;
+    }
+    report.lastMemoryKb = ResidentKilobytes();
+    return report;
+}
+
+void SoakPlayer::OneInput() {
+    const int roll = Between(0, 99);
+    if (roll < 45) {
+        TapSomething();
+        Check("a tap");
+    } else if (roll < 60) {
+        Drag(false);
+        Check("a drag");
+    } else if (roll < 65) {
+        Drag(true);
+        Check("a pinch");
+    } else if (roll < 75) {
+        driver.QueueEvent(PlatformEvent::Type::Back);
+        driver.Step(Between(1, 20), Chance(0.8));
+        Check("the back key");
+    } else if (roll < 78) {
+        driver.GetGame().SetPaused(true);
+        driver.Step(Between(0, 3));
+        driver.GetGame().SetPaused(false);
+        Check("a pause");
+    } else if (roll < 80) {
+        online = !online;
+        StandIns::SetOnline(online);
+    } else {
+        // Waiting, some of it without letting transfers finish, so that answers come mid-animation.
+        driver.Step(Between(1, 40), Chance(0.7), Chance(0.05));
+        Check("waiting");
+    }
+}
+
+void SoakPlayer::TapSomething() {
+    const JsonValue nodes = driver.Tree();
+    std::vector<Vec2> targets;
+    for (const JsonValue& node : nodes.Items()) {
+        if (!node["hit"].AsBool()) continue;
+        const JsonValue& rect = node["rect"];
+        targets.push_back({static_cast<float>(rect[0].AsNumber() + rect[2].AsNumber() / 2),
+                           static_cast<float>(rect[1].AsNumber() + rect[3].AsNumber() / 2)});
+    }
+    const Vec2 at =
+        targets.empty() || Chance(0.15) ? AnyPoint() : targets[Between(0, static_cast<int>(targets.size()) - 1)];
+    driver.Touch(0, PlatformEvent::Type::TouchDown, at);
+    driver.Step(Between(1, 3));
+    driver.Touch(0, PlatformEvent::Type::TouchUp, at);
+    driver.Step(Between(1, 30), Chance(0.8));
+}
+
+void SoakPlayer::Drag(bool twoFingers) {
+    const int fingers = twoFingers ? 2 : 1;
+    std::vector<Vec2> from;
+    std::vector<Vec2> to;
+    for (int f = 0; f < fingers; ++f) {
+        from.push_back(AnyPoint());
+        to.push_back(AnyPoint());
+        driver.Touch(f, PlatformEvent::Type::TouchDown, from.back());
+    }
+    driver.Step();
+    const int steps = Between(2, 12);
+    for (int s = 1; s <= steps; ++s) {
+        for (int f = 0; f < fingers; ++f) {
+            driver.Touch(f, PlatformEvent::Type::TouchMove, glm::mix(from[f], to[f], float(s) / float(steps)));
+        }
+        driver.Step();
+    }
+    const bool cancel = Chance(0.05);
+    for (int f = 0; f < fingers; ++f) {
+        driver.Touch(f, cancel ? PlatformEvent::Type::TouchCancel : PlatformEvent::Type::TouchUp, to[f]);
+    }
+    driver.Step(Between(1, 20), Chance(0.8));
+}
+
+Vec2 SoakPlayer::AnyPoint() {
+    const PixelSize screen = Driver::Options{}.screen;
+    return {static_cast<float>(Between(0, screen.width - 1)), static_cast<float>(Between(0, screen.height - 1))};
+}
+
+void SoakPlayer::Check(const char* after) {
+    const std::vector<std::string> faults = Faults::Take();
+    if (!faults.empty()) {
+        report.failure =
+            std::string("a fault after ") + after + " (input " + std::to_string(report.inputs) + "): " + faults.front();
+        return;
+    }
+    const std::string& scene = Scenes::CurrentName();
+    if (scene != lastScene) {
+        lastScene = scene;
+        ++report.sceneChanges;
+        if (report.sceneChanges == MEMORY_SAMPLE_CHANGES) report.firstMemoryKb = ResidentKilobytes();
+    }
+}

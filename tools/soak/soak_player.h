@@ -1,0 +1,39 @@
+// A seeded random player: it taps, drags, pinches, presses back, pauses and waits, while the network comes and goes.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "driver.h"
+
+class SoakPlayer {
+public:
+    struct Report {
+        std::uint64_t inputs = 0;
+        int sceneChanges = 0;
+        long firstMemoryKb = 0;  // After the first tenth of the scene changes.
+        long lastMemoryKb = 0;
+        std::string failure;  // Empty when all went well.
+    };
+
+    SoakPlayer(Driver& driver, unsigned seed) : driver(driver), random(seed) {}
+
+    /// Plays until `inputs` inputs are made or `seconds` of wall time have passed, or until something goes wrong.
+    Report Play(std::uint64_t inputs, double seconds);
+
+private:
+    void OneInput();
+    void TapSomething();
+    void Drag(bool twoFingers);
+    Vec2 AnyPoint();
+    bool Chance(double share) { return std::uniform_real_distribution<double>(0, 1)(random) < share; }
+    int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
+    void Check(const char* after);
+
+    Driver& driver;
+    std::mt19937 random;
+    Report report;
+    std::string lastScene;
+    bool online = true;
+};
