@@ -12,7 +12,11 @@
 #include "blockpuzzle/ui_dialog_game_over_rank_item.h"
 #include "blockpuzzle/ui_dialog_game_pause.h"
 #include "blockpuzzle/ui_dialog_notify_use_magnet.h"
-#include "blockpuzzle/ui_theme_switcher.h"
+#include "content/download_manager.h"
+#include "content/loading_mark.h"
+#include "content/pack_downloader.h"
+#include "content/ui_enter_world.h"
+#include "content/updater.h"
 #include "core/audio_manager.h"
 #include "core/global_store.h"
 #include "core/i18n.h"
@@ -44,24 +48,38 @@
 #include "screens/world/place_mark.h"
 #include "screens/world/ui_world.h"
 #include "screens/world/world_map_ops.h"
+#include "services/ads_manager.h"
 #include "services/analytics_service.h"
+#include "services/email.h"
+#include "services/google_sign_in.h"
+#include "services/log_event_service.h"
+#include "services/requesting_layer.h"
+#include "ui/android_utils.h"
 #include "ui/back_swipe_ops.h"
+#include "ui/button_looks.h"
 #include "ui/debug_layer.h"
 #include "ui/horizontal_page_swiper.h"
+#include "ui/look_switchers.h"
 #include "ui/msg_box.h"
 #include "ui/msg_rate_us.h"
 #include "ui/multi_language.h"
 #include "ui/remote_image.h"
 #include "ui/review.h"
+#include "ui/safe_area.h"
 #include "ui/scene_change.h"
 #include "ui/screen_blur_effect.h"
+#include "ui/screen_fitting.h"
+#include "ui/shard_material_animation.h"
 #include "ui/sprite_atlas_loader.h"
 #include "ui/tab_button.h"
+#include "ui/toggle_looks.h"
 #include "ui/ui_manager.h"
 
 void RegisterGameComponents() {
     RegisterComponent<Actions::ActionManager>("ActionManager");
+    RegisterComponent<AdsManager>("AdsManager");
     RegisterComponent<AnalyticsService>("AnalyticsService");
+    RegisterComponent<AndroidUtils>("AndroidUtils");
     RegisterComponent<AudioManager>("AudioManager");
     RegisterComponent<BackSwipeOps>("BackSwipeOps");
     RegisterComponent<Block>("Block");
@@ -69,31 +87,52 @@ void RegisterGameComponents() {
     RegisterComponent<BlockPuzzleGame>("BlockPuzzleGame");
     RegisterComponent<BlurView>("BlurView");
     RegisterComponent<BoardOps>("BoardOps");
+    RegisterComponent<ButtonChildrenColor>("ButtonChildrenColor");
+    RegisterComponent<ButtonPressDarker>("ButtonPressDarker");
     RegisterComponent<CandidateBox>("CandidateBox");
+    RegisterComponent<ColorGroup>("ColorGroup");
     RegisterComponent<DebugLayer>("DebugLayer");
+    RegisterComponent<DownloadManager>("DownloadManager");
+    RegisterComponent<Email>("Email");
+    RegisterComponent<FullScreenBG>("FullScreenBG");
     RegisterComponent<GlobalStore>("GlobalStore");
+    RegisterComponent<GoogleSignIn>("GoogleSignIn");
+    RegisterComponent<GuideFinger>("GuideFinger");
     RegisterComponent<HorizontalPageSwiper>("HorizontalPageSwiper");
     RegisterComponent<I18N>("I18N");
     RegisterComponent<Init>("Init");
     RegisterComponent<JigsawGame>("JigsawGame");
     RegisterComponent<LevelProgressBar>("LevelProgressBar");
     RegisterComponent<LevelSelectPicture>("LevelSelectPicture");
+    RegisterComponent<LimitRange>("LimitRange");
+    RegisterComponent<LoadingMark>("LoadingMark");
+    RegisterComponent<LogEventService>("LogEventService");
     RegisterComponent<MsgBox>("MsgBox");
     RegisterComponent<MsgRateUs>("MsgRateUs");
     RegisterComponent<MultiLanguage>("MultiLanguage");
+    RegisterComponent<PackDownloader>("PackDownloader");
     RegisterComponent<PictureScroller>("PictureScroller");
     RegisterComponent<PlaceMark>("PlaceMark");
+    RegisterComponent<RadialProgress>("RadialProgress");
     RegisterComponent<RemoteImage>("RemoteImage");
+    RegisterComponent<RequestingLayer>("RequestingLayer");
     RegisterComponent<ResCache>("ResCache");
     RegisterComponent<Review>("Review");
+    RegisterComponent<SafeArea>("SafeArea");
     RegisterComponent<SceneChange>("SceneChange");
     RegisterComponent<ScreenBlurEffect>("ScreenBlurEffect");
     RegisterComponent<Shape>("Shape");
     RegisterComponent<Shard>("Shard");
+    RegisterComponent<ShardMaterialAnimation>("ShardMaterialAnimation");
+    RegisterComponent<SmartScaleLayout>("SmartScaleLayout");
     RegisterComponent<SpriteAtlasLoader>("SpriteAtlasLoader");
     RegisterComponent<StampShardsGrid>("StampShardsGrid");
     RegisterComponent<TabButton>("TabButton");
     RegisterComponent<TabButtonGroup>("TabButtonGroup");
+    RegisterComponent<TextLayout>("TextLayout");
+    RegisterComponent<ThickButton>("ThickButton");
+    RegisterComponent<ToggleButton>("ToggleButton");
+    RegisterComponent<ToggleButtonMark>("ToggleButtonMark");
     RegisterComponent<TutorialClassic_1>("TutorialClassic_1");
     RegisterComponent<TutorialClassic_2>("TutorialClassic_2");
     RegisterComponent<TutorialClassic_3>("TutorialClassic_3");
@@ -101,6 +140,7 @@ void RegisterGameComponents() {
     RegisterComponent<UIDialogGameOverRankItem>("UIDialogGameOverRankItem");
     RegisterComponent<UIDialogGamePause>("UIDialogGamePause");
     RegisterComponent<UIDialogNotifyUseMagnet>("UIDialogNotifyUseMagnet");
+    RegisterComponent<UIEnterWorld>("UIEnterWorld");
     RegisterComponent<UIGameTop>("UIGameTop");
     RegisterComponent<UILevelSelect>("UILevelSelect");
     RegisterComponent<UILevelStamps>("UILevelStamps");
@@ -118,5 +158,6 @@ void RegisterGameComponents() {
     RegisterComponent<UISettingMenu>("UISettingMenu");
     RegisterComponent<UIThemeSwitcher>("UIThemeSwitcher");
     RegisterComponent<UIWorld>("UIWorld");
+    RegisterComponent<Updater>("Updater");
     RegisterComponent<WorldMapOps>("WorldMapOps");
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "core/global_store.h"
 #include "core/i18n.h"
 #include "core/saved_game_data.h"
 #include "driver.h"
@@ -23,6 +24,7 @@
 #include "ui/debug_layer.h"
 #include "ui/msg_rate_us.h"
 #include "ui/ui_manager.h"
+#include "ui/utils.h"
 
 namespace fs = std::filesystem;
 
@@ -93,6 +95,13 @@ void OpenDialog(const Data& dialog) {
         layer.LogFormat("mem size: {}", Device::MemoryMegabytes());
         layer.LogFormat("screen: {}x{}", Device::ScreenSize().width, Device::ScreenSize().height);
         layer.Log("OnConsentInfoUpdated: ");
+        return;
+    }
+    if (kind == "coins") {
+        // The title has no coin counter, so the coins fly to the logo.
+        GlobalStore::Instance->CoinAwardFlyTarget = Scenes::FindActive("logo");
+        const Vec2 from = Scenes::FindActive("play")->WorldBounds().Center();
+        Utils::showCoinFly(Vec3(from, 0), 45, {});
         return;
     }
     if (kind == "exit") {
