@@ -30,7 +30,24 @@
 #include "jigsaw/jigsaw_game.h"
 #include "jigsaw/shard.h"
 #include "jigsaw/ui_game_top.h"
+#include "screens/continue/ui_notify_continue.h"
+#include "screens/levelselect/level_select_picture.h"
+#include "screens/levelselect/picture_scroller.h"
+#include "screens/levelselect/ui_level_select.h"
+#include "screens/pictureset/ui_picture_list_row_item.h"
+#include "screens/pictureset/ui_picture_set.h"
+#include "screens/reward/level_progress_bar.h"
+#include "screens/reward/stamp_shards_grid.h"
+#include "screens/reward/ui_level_stamps.h"
+#include "screens/reward/ui_panel_reward.h"
 #include "screens/settings/ui_setting_menu.h"
+#include "screens/store/pack_tile.h"
+#include "screens/store/ui_new_packs.h"
+#include "screens/store/ui_puzzle_store.h"
+#include "screens/store/ui_puzzle_store_tab_button.h"
+#include "screens/world/place_mark.h"
+#include "screens/world/ui_world.h"
+#include "screens/world/world_map_ops.h"
 #include "services/ads_manager.h"
 #include "services/analytics_service.h"
 #include "services/email.h"
@@ -46,6 +63,7 @@
 #include "ui/msg_box.h"
 #include "ui/msg_rate_us.h"
 #include "ui/multi_language.h"
+#include "ui/remote_image.h"
 #include "ui/review.h"
 #include "ui/safe_area.h"
 #include "ui/scene_change.h"
@@ -84,6 +102,8 @@ void RegisterGameComponents() {
     RegisterComponent<I18N>("I18N");
     RegisterComponent<Init>("Init");
     RegisterComponent<JigsawGame>("JigsawGame");
+    RegisterComponent<LevelProgressBar>("LevelProgressBar");
+    RegisterComponent<LevelSelectPicture>("LevelSelectPicture");
     RegisterComponent<LimitRange>("LimitRange");
     RegisterComponent<LoadingMark>("LoadingMark");
     RegisterComponent<LogEventService>("LogEventService");
@@ -91,7 +111,10 @@ void RegisterGameComponents() {
     RegisterComponent<MsgRateUs>("MsgRateUs");
     RegisterComponent<MultiLanguage>("MultiLanguage");
     RegisterComponent<PackDownloader>("PackDownloader");
+    RegisterComponent<PictureScroller>("PictureScroller");
+    RegisterComponent<PlaceMark>("PlaceMark");
     RegisterComponent<RadialProgress>("RadialProgress");
+    RegisterComponent<RemoteImage>("RemoteImage");
     RegisterComponent<RequestingLayer>("RequestingLayer");
     RegisterComponent<ResCache>("ResCache");
     RegisterComponent<Review>("Review");
@@ -103,6 +126,7 @@ void RegisterGameComponents() {
     RegisterComponent<ShardMaterialAnimation>("ShardMaterialAnimation");
     RegisterComponent<SmartScaleLayout>("SmartScaleLayout");
     RegisterComponent<SpriteAtlasLoader>("SpriteAtlasLoader");
+    RegisterComponent<StampShardsGrid>("StampShardsGrid");
     RegisterComponent<TabButton>("TabButton");
     RegisterComponent<TabButtonGroup>("TabButtonGroup");
     RegisterComponent<TextLayout>("TextLayout");
@@ -118,8 +142,22 @@ void RegisterGameComponents() {
     RegisterComponent<UIDialogNotifyUseMagnet>("UIDialogNotifyUseMagnet");
     RegisterComponent<UIEnterWorld>("UIEnterWorld");
     RegisterComponent<UIGameTop>("UIGameTop");
+    RegisterComponent<UILevelSelect>("UILevelSelect");
+    RegisterComponent<UILevelStamps>("UILevelStamps");
+    RegisterComponent<UILevelStampsItem>("UILevelStampsItem");
     RegisterComponent<UIManager>("UIManager");
+    RegisterComponent<UINewPacks>("UINewPacks");
+    RegisterComponent<UINewPacksListRowItem>("UINewPacksListRowItem");
+    RegisterComponent<UINotifyContinue>("UINotifyContinue");
+    RegisterComponent<UIPanelReward>("UIPanelReward");
+    RegisterComponent<UIPictureListRowItem>("UIPictureListRowItem");
+    RegisterComponent<UIPictureSet>("UIPictureSet");
+    RegisterComponent<UIPuzzleStore>("UIPuzzleStore");
+    RegisterComponent<UIPuzzleStoreListRowItem>("UIPuzzleStoreListRowItem");
+    RegisterComponent<UIPuzzleStoreTabButton>("UIPuzzleStoreTabButton");
     RegisterComponent<UISettingMenu>("UISettingMenu");
     RegisterComponent<UIThemeSwitcher>("UIThemeSwitcher");
+    RegisterComponent<UIWorld>("UIWorld");
     RegisterComponent<Updater>("Updater");
+    RegisterComponent<WorldMapOps>("WorldMapOps");
 }

@@ -13,11 +13,14 @@
 #include "core/i18n.h"
 #include "core/saved_game_data.h"
 #include "driver.h"
+#include "engine/scene/component_class.h"
 #include "engine/scene/data.h"
+#include "engine/scene/event.h"
 #include "engine/scene/scenes.h"
 #include "local_server.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "sign_in.h"
 #include "ui/debug_layer.h"
 #include "ui/msg_rate_us.h"
 #include "ui/ui_manager.h"
@@ -35,10 +38,31 @@ struct Size {
 
 constexpr Size SIZES[] = {
     {"phone", {1080, 1920}, {540, 960}},
+    {"tall", {1080, 2400}, {540, 1200}},
     {"tablet", {1536, 2048}, {768, 1024}},
 };
 
 constexpr int SETTLE_FRAMES = 90;  // Long enough for every opening animation.
+
+/// Calls "Class::Handler" on every running component of that class, as the game would, with the entry's value.
+void Call(const Data& handler, const Data* value) {
+    const std::string& name = handler.Text();
+    const auto colons = name.find("::");
+    if (colons == std::string::npos) handler.Fail("a handler is named Class::Method");
+    EventValue argument;
+    if (value) argument.number = std::stod(value->Text());
+    bool called = false;
+    for (Component* component : Scenes::FindAll<Component>()) {
+        const ComponentClass* type = component->Class();
+        if (!type || type->name != name.substr(0, colons)) continue;
+        for (const auto& each : type->handlers) {
+            if (each.name != name.substr(colons + 2)) continue;
+            each.call(*component, argument);
+            called = true;
+        }
+    }
+    if (!called) handler.Fail("nothing running has the handler " + name);
+}
 
 /// English unless the entry names a language.
 void Speak(const Data& entry) {
@@ -119,13 +143,15 @@ void Shoot(Driver& driver, const Data& entry, const fs::path& file) {
     }
     if (const Data* panel = entry.Find("template")) {
         Scenes::LoadTemplate(panel->Text(), nullptr);
-        driver.Step(SETTLE_FRAMES);
+        driver.Step();
     }
     if (const Data* dialog = entry.Find("dialog")) {
         OpenDialog(*dialog);
         // Drawn, so that a panel over the blurred screen gets its picture.
         driver.Step(SETTLE_FRAMES, true, true);
     }
+    if (const Data* call = entry.Find("call")) Call(call->At("handler"), call->Find("value"));
+    if (entry.Find("template") || entry.Find("call")) driver.Step(SETTLE_FRAMES);
     driver.Screenshot(file);
 }
 
@@ -155,6 +181,10 @@ int main(int argc, char** argv) {
             server.AimGameAt(options.dataDir);
             Driver driver(options);
             driver.Step(SETTLE_FRAMES);
+            // The later screens need a player, as the title screen's login gives one.
+            Scenes::Load("World");
+            driver.Step();
+            SignIn(server);
             for (const Data* entry : list.Items()) {
                 const std::string& name = entry->At("name").Text();
                 if (!only.empty() && name.find(only) == std::string::npos) continue;
