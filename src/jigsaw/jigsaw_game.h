@@ -81,6 +81,9 @@ public:
     // The saved board
 
     std::string GetGameStateKey() const;
+    /// The picture being played, as the menus handed it over; "0" when they handed none.
+    std::string PackId() const;
+    std::string PhotoId() const;
     /// The board's text at this moment; none without a board.
     std::optional<std::string> GetGameState() const;
     void SaveGameState();
