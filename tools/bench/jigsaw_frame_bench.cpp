@@ -263,16 +263,21 @@ void JigsawBareLoop(benchmark::State& state) {
     Image& background = root.Add<Image>();
     background.SetColor({0.3f, 0.5f, 0.4f, 1});
     SceneNode& hint = SceneNode::Create("hint", &root);
-    hint.SetSize({1000, 1000});
+    const Rect onScreen = board.game->BoardNode().WorldBounds();
+    hint.SetSize({onScreen.width, onScreen.height});
     Image& hintImage = hint.Add<Image>();
     hintImage.SetSprite(GlobalStore::Instance->picture);
     hintImage.SetColor({1, 1, 1, 0.3f});
+    // The quads of the pieces as the game shows them: of their size on the screen, laid out in the board's square.
     const JigsawGame& game = *board.game;
+    const float cell = onScreen.width / 30;
     for (int i = 0; i < game.Model().Count(); ++i) {
         const Image& piece = game.PieceNode(i)->GetImage();
+        const Rect bounds = piece.Node().WorldBounds();
         SceneNode& node = SceneNode::Create("quad", &root);
-        node.SetSize({34, 34});
-        node.SetLocalPosition(Vec3(float(i % 30) * 33 - 490, float(i / 30) * 33 - 490, 0));
+        node.SetSize({bounds.width, bounds.height});
+        node.SetLocalPosition(Vec3((float(i % 30) + 0.5f) * cell - onScreen.width / 2,
+                                   (float(i / 30) + 0.5f) * cell - onScreen.height / 2, 0));
         Image& image = node.Add<Image>();
         image.SetSprite(piece.GetSprite());
         image.SetMaterial(piece.GetMaterial());
