@@ -68,6 +68,7 @@ void JigsawGame::Describe(Schema<JigsawGame>& schema) {
 void JigsawGame::Start() {
     const GlobalStore& puzzle = *GlobalStore::Instance;
     originCandidatePanelY = trayPanel->AnchoredPosition().y;
+    originGuideY = guideDrag->AnchoredPosition().y;
     SwitchTheme(SavedGameData::ThemeIdx());
     pieceMaterial = Assets::LoadMaterial("piece");
     shineMaterial = Assets::LoadMaterial("piece-shine");

@@ -185,6 +185,7 @@ private:
 
     float shardCandidateSize = 240;
     float originCandidatePanelY = 0;
+    float originGuideY = 0;
     Rect boardArea;  // Left, bottom, width and height in the screen root's frame.
 
     std::optional<int> dragging;  // The piece under the finger.

@@ -124,6 +124,9 @@ void JigsawGame::OnUpdateCandidateShardSize() {
 void JigsawGame::UpdateCandidatePanelPos() {
     const Vec2 at = trayPanel->AnchoredPosition();
     trayPanel->SetAnchoredPosition({at.x, originCandidatePanelY - TrayOffset()});
+    // The guide points at the tray from just above it, however tall the tray is.
+    const Vec2 guide = guideDrag->AnchoredPosition();
+    guideDrag->SetAnchoredPosition({guide.x, originGuideY - TrayOffset()});
 }
 
 void JigsawGame::OnSwitchCandidateRowCount(bool twoRows) {

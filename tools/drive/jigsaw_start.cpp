@@ -34,7 +34,7 @@ SpritePtr MakePicture(int side) {
     return Sprite::Create(Texture::Create(MakePictureBitmap(side)));
 }
 
-JigsawGame& StartJigsaw(Driver& driver, const JigsawPuzzle& puzzle) {
+void HandOverJigsaw(const JigsawPuzzle& puzzle) {
     GlobalStore& store = *GlobalStore::Instance;
     auto record = std::make_shared<ConfigPicture>();
     record->packId = puzzle.packId;
@@ -48,6 +48,10 @@ JigsawGame& StartJigsaw(Driver& driver, const JigsawPuzzle& puzzle) {
     store.picture = puzzle.picture;
     store.LockScreen = puzzle.lockScreen;
     Scenes::Load("Game");
+}
+
+JigsawGame& StartJigsaw(Driver& driver, const JigsawPuzzle& puzzle) {
+    HandOverJigsaw(puzzle);
     driver.Step(3);
     const auto games = Scenes::FindAll<JigsawGame>();
     if (games.empty()) throw std::runtime_error("The jigsaw scene did not load");

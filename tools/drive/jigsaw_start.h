@@ -28,5 +28,8 @@ struct JigsawPuzzle {
     bool offline = false;
 };
 
+/// Hands the puzzle over and asks for the jigsaw scene, which loads at the end of the frame.
+void HandOverJigsaw(const JigsawPuzzle& puzzle);
+
 /// Hands the puzzle over and loads the jigsaw scene, then steps until its pieces are made.
 JigsawGame& StartJigsaw(Driver& driver, const JigsawPuzzle& puzzle);
