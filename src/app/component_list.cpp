@@ -26,7 +26,14 @@
 #include "jigsaw/jigsaw_game.h"
 #include "jigsaw/shard.h"
 #include "jigsaw/ui_game_top.h"
+#include "screens/bonus/coin_store.h"
+#include "screens/bonus/ui_bonus.h"
+#include "screens/bonus/ui_login_award.h"
+#include "screens/bonus/ui_share_award.h"
 #include "screens/settings/ui_setting_menu.h"
+#include "screens/wheel/extra_bonus_spin.h"
+#include "screens/wheel/extra_bonus_timer.h"
+#include "screens/wheel/temp_remove_ads_timer.h"
 #include "services/analytics_service.h"
 #include "ui/back_swipe_ops.h"
 #include "ui/debug_layer.h"
@@ -52,7 +59,11 @@ void RegisterGameComponents() {
     RegisterComponent<BlurView>("BlurView");
     RegisterComponent<BoardOps>("BoardOps");
     RegisterComponent<CandidateBox>("CandidateBox");
+    RegisterComponent<CoinStore>("CoinStore");
+    RegisterComponent<CoinStoreItem>("CoinStoreItem");
     RegisterComponent<DebugLayer>("DebugLayer");
+    RegisterComponent<ExtraBonusSpin>("ExtraBonusSpin");
+    RegisterComponent<ExtraBonusTimer>("ExtraBonusTimer");
     RegisterComponent<GlobalStore>("GlobalStore");
     RegisterComponent<HorizontalPageSwiper>("HorizontalPageSwiper");
     RegisterComponent<I18N>("I18N");
@@ -70,15 +81,19 @@ void RegisterGameComponents() {
     RegisterComponent<SpriteAtlasLoader>("SpriteAtlasLoader");
     RegisterComponent<TabButton>("TabButton");
     RegisterComponent<TabButtonGroup>("TabButtonGroup");
+    RegisterComponent<TempRemoveAdsTimer>("TempRemoveAdsTimer");
     RegisterComponent<TutorialClassic_1>("TutorialClassic_1");
     RegisterComponent<TutorialClassic_2>("TutorialClassic_2");
     RegisterComponent<TutorialClassic_3>("TutorialClassic_3");
+    RegisterComponent<UIBonus>("UIBonus");
     RegisterComponent<UIDialogGameOver>("UIDialogGameOver");
     RegisterComponent<UIDialogGameOverRankItem>("UIDialogGameOverRankItem");
     RegisterComponent<UIDialogGamePause>("UIDialogGamePause");
     RegisterComponent<UIDialogNotifyUseMagnet>("UIDialogNotifyUseMagnet");
     RegisterComponent<UIGameTop>("UIGameTop");
+    RegisterComponent<UILoginAward>("UILoginAward");
     RegisterComponent<UIManager>("UIManager");
     RegisterComponent<UISettingMenu>("UISettingMenu");
+    RegisterComponent<UIShareAward>("UIShareAward");
     RegisterComponent<UIThemeSwitcher>("UIThemeSwitcher");
 }
