@@ -30,6 +30,10 @@
 #include "jigsaw/jigsaw_game.h"
 #include "jigsaw/shard.h"
 #include "jigsaw/ui_game_top.h"
+#include "screens/bonus/coin_store.h"
+#include "screens/bonus/ui_bonus.h"
+#include "screens/bonus/ui_login_award.h"
+#include "screens/bonus/ui_share_award.h"
 #include "screens/continue/ui_notify_continue.h"
 #include "screens/levelselect/level_select_picture.h"
 #include "screens/levelselect/picture_scroller.h"
@@ -45,6 +49,9 @@
 #include "screens/store/ui_new_packs.h"
 #include "screens/store/ui_puzzle_store.h"
 #include "screens/store/ui_puzzle_store_tab_button.h"
+#include "screens/wheel/extra_bonus_spin.h"
+#include "screens/wheel/extra_bonus_timer.h"
+#include "screens/wheel/temp_remove_ads_timer.h"
 #include "screens/world/place_mark.h"
 #include "screens/world/ui_world.h"
 #include "screens/world/world_map_ops.h"
@@ -90,10 +97,14 @@ void RegisterGameComponents() {
     RegisterComponent<ButtonChildrenColor>("ButtonChildrenColor");
     RegisterComponent<ButtonPressDarker>("ButtonPressDarker");
     RegisterComponent<CandidateBox>("CandidateBox");
+    RegisterComponent<CoinStore>("CoinStore");
+    RegisterComponent<CoinStoreItem>("CoinStoreItem");
     RegisterComponent<ColorGroup>("ColorGroup");
     RegisterComponent<DebugLayer>("DebugLayer");
     RegisterComponent<DownloadManager>("DownloadManager");
     RegisterComponent<Email>("Email");
+    RegisterComponent<ExtraBonusSpin>("ExtraBonusSpin");
+    RegisterComponent<ExtraBonusTimer>("ExtraBonusTimer");
     RegisterComponent<FullScreenBG>("FullScreenBG");
     RegisterComponent<GlobalStore>("GlobalStore");
     RegisterComponent<GoogleSignIn>("GoogleSignIn");
@@ -129,6 +140,7 @@ void RegisterGameComponents() {
     RegisterComponent<StampShardsGrid>("StampShardsGrid");
     RegisterComponent<TabButton>("TabButton");
     RegisterComponent<TabButtonGroup>("TabButtonGroup");
+    RegisterComponent<TempRemoveAdsTimer>("TempRemoveAdsTimer");
     RegisterComponent<TextLayout>("TextLayout");
     RegisterComponent<ThickButton>("ThickButton");
     RegisterComponent<ToggleButton>("ToggleButton");
@@ -136,6 +148,7 @@ void RegisterGameComponents() {
     RegisterComponent<TutorialClassic_1>("TutorialClassic_1");
     RegisterComponent<TutorialClassic_2>("TutorialClassic_2");
     RegisterComponent<TutorialClassic_3>("TutorialClassic_3");
+    RegisterComponent<UIBonus>("UIBonus");
     RegisterComponent<UIDialogGameOver>("UIDialogGameOver");
     RegisterComponent<UIDialogGameOverRankItem>("UIDialogGameOverRankItem");
     RegisterComponent<UIDialogGamePause>("UIDialogGamePause");
@@ -145,6 +158,7 @@ void RegisterGameComponents() {
     RegisterComponent<UILevelSelect>("UILevelSelect");
     RegisterComponent<UILevelStamps>("UILevelStamps");
     RegisterComponent<UILevelStampsItem>("UILevelStampsItem");
+    RegisterComponent<UILoginAward>("UILoginAward");
     RegisterComponent<UIManager>("UIManager");
     RegisterComponent<UINewPacks>("UINewPacks");
     RegisterComponent<UINewPacksListRowItem>("UINewPacksListRowItem");
@@ -156,6 +170,7 @@ void RegisterGameComponents() {
     RegisterComponent<UIPuzzleStoreListRowItem>("UIPuzzleStoreListRowItem");
     RegisterComponent<UIPuzzleStoreTabButton>("UIPuzzleStoreTabButton");
     RegisterComponent<UISettingMenu>("UISettingMenu");
+    RegisterComponent<UIShareAward>("UIShareAward");
     RegisterComponent<UIThemeSwitcher>("UIThemeSwitcher");
     RegisterComponent<UIWorld>("UIWorld");
     RegisterComponent<Updater>("Updater");

@@ -72,6 +72,41 @@ void Speak(const Data& entry) {
     SavedGameData::Instance->SetLanguage(*language);
 }
 
+/// What the game server would have said at the login, for the screens that show it: `store: {LoginAward: 20}`.
+/// Every entry starts from the same values, so that one entry's store does not leak into the next.
+void Tell(const Data& entry) {
+    GlobalStore& store = *GlobalStore::Instance;
+    store.LoginAward = 0;
+    store.ShareAward = 50;
+    store.ShareAwardDayLimit = 3;
+    store.ShareCount = 0;
+    store.WatchAdsAward = 30;
+    store.ExtraBonusAwards = {50, 100, -1, 200, 20, 500, 30, 1000};
+    store.ExtraBonusWaitingTime = 0;
+    const Data* values = entry.Find("store");
+    if (const Data* award = values ? values->Find("LoginAward") : nullptr) {
+        store.LoginAward = static_cast<int>(award->Number());
+    }
+    if (const Data* count = values ? values->Find("ShareCount") : nullptr) {
+        store.ShareCount = static_cast<int>(count->Number());
+    }
+    if (const Data* timer = values ? values->Find("ExtraBonusTimer") : nullptr) {
+        store.ExtraBonusWaitingTime = static_cast<int>(timer->Number());
+    }
+    store.ResetExtraBonusTimer();
+}
+
+/// Taps on the named nodes, each followed by time for its animation.
+void TapAll(Driver& driver, const Data* taps, const std::string& where) {
+    if (!taps) return;
+    for (const Data* name : taps->Items()) {
+        const auto centre = driver.CentreOf(name->Text());
+        if (!centre) name->Fail("nothing named \"" + name->Text() + "\" can be tapped in " + where);
+        driver.Tap(*centre);
+        driver.Step(SETTLE_FRAMES);
+    }
+}
+
 /// A text of the table: "group/key".
 std::string Localised(const Data& text) {
     const std::string& path = text.Text();
@@ -131,19 +166,14 @@ void Shoot(Driver& driver, const Data& entry, const fs::path& file) {
     const std::string& scene = entry.At("scene").Text();
     CloseDialogs();
     Speak(entry);
+    Tell(entry);
     Scenes::Load(scene);
     driver.Step(SETTLE_FRAMES);
-    if (const Data* taps = entry.Find("taps")) {
-        for (const Data* name : taps->Items()) {
-            const auto centre = driver.CentreOf(name->Text());
-            if (!centre) name->Fail("nothing named \"" + name->Text() + "\" can be tapped in " + scene);
-            driver.Tap(*centre);
-            driver.Step(SETTLE_FRAMES);
-        }
-    }
+    TapAll(driver, entry.Find("taps"), scene);
     if (const Data* panel = entry.Find("template")) {
         Scenes::LoadTemplate(panel->Text(), nullptr);
-        driver.Step();
+        driver.Step(SETTLE_FRAMES);
+        TapAll(driver, entry.Find("taps-after"), panel->Text());
     }
     if (const Data* dialog = entry.Find("dialog")) {
         OpenDialog(*dialog);
