@@ -1,10 +1,6 @@
 #include "app/component_list.h"
 
 #include "actions/action_manager.h"
-#include "core/audio_manager.h"
-#include "core/global_store.h"
-#include "core/i18n.h"
-#include "core/init.h"
 #include "blockpuzzle/block.h"
 #include "blockpuzzle/block_puzzle_game.h"
 #include "blockpuzzle/candidate_box.h"
@@ -17,14 +13,23 @@
 #include "blockpuzzle/ui_dialog_game_pause.h"
 #include "blockpuzzle/ui_dialog_notify_use_magnet.h"
 #include "blockpuzzle/ui_theme_switcher.h"
+#include "core/audio_manager.h"
+#include "core/global_store.h"
+#include "core/i18n.h"
+#include "core/init.h"
 #include "engine/scene/schema.h"
 #include "services/analytics_service.h"
 #include "ui/back_swipe_ops.h"
+#include "ui/debug_layer.h"
+#include "ui/horizontal_page_swiper.h"
 #include "ui/msg_box.h"
 #include "ui/msg_rate_us.h"
 #include "ui/multi_language.h"
 #include "ui/review.h"
 #include "ui/scene_change.h"
+#include "ui/screen_blur_effect.h"
+#include "ui/sprite_atlas_loader.h"
+#include "ui/tab_button.h"
 #include "ui/ui_manager.h"
 
 void RegisterGameComponents() {
@@ -32,7 +37,10 @@ void RegisterGameComponents() {
     RegisterComponent<AnalyticsService>("AnalyticsService");
     RegisterComponent<AudioManager>("AudioManager");
     RegisterComponent<BackSwipeOps>("BackSwipeOps");
+    RegisterComponent<BlurView>("BlurView");
+    RegisterComponent<DebugLayer>("DebugLayer");
     RegisterComponent<GlobalStore>("GlobalStore");
+    RegisterComponent<HorizontalPageSwiper>("HorizontalPageSwiper");
     RegisterComponent<I18N>("I18N");
     RegisterComponent<Init>("Init");
     RegisterComponent<MsgBox>("MsgBox");
@@ -40,6 +48,10 @@ void RegisterGameComponents() {
     RegisterComponent<MultiLanguage>("MultiLanguage");
     RegisterComponent<Review>("Review");
     RegisterComponent<SceneChange>("SceneChange");
+    RegisterComponent<ScreenBlurEffect>("ScreenBlurEffect");
+    RegisterComponent<SpriteAtlasLoader>("SpriteAtlasLoader");
+    RegisterComponent<TabButton>("TabButton");
+    RegisterComponent<TabButtonGroup>("TabButtonGroup");
     RegisterComponent<UIManager>("UIManager");
     RegisterComponent<Block>("Block");
     RegisterComponent<BlockMessageBox>("BlockMessageBox");
@@ -55,4 +67,16 @@ void RegisterGameComponents() {
     RegisterComponent<UIDialogGamePause>("UIDialogGamePause");
     RegisterComponent<UIDialogNotifyUseMagnet>("UIDialogNotifyUseMagnet");
     RegisterComponent<UIThemeSwitcher>("UIThemeSwitcher");
+#include "engine/text/text.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/toggle.h"
+#include "jigsaw/board_ops.h"
+#include "jigsaw/jigsaw_game.h"
+#include "jigsaw/shard.h"
+#include "jigsaw/ui_game_top.h"
+    RegisterComponent<BoardOps>("BoardOps");
+    RegisterComponent<JigsawGame>("JigsawGame");
+    RegisterComponent<Shard>("Shard");
+    RegisterComponent<UIGameTop>("UIGameTop");
 }

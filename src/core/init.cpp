@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/phone/consent.h"
 #include "services/analytics_service.h"
+#include "ui/sprite_atlas_loader.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ void Init::Start() {
 }
 
 void Init::requestSpriteAtlas(const std::string& tag, const SpriteAtlas::Deliver& callback) const {
-    callback(SpriteAtlas::Load(fmt::format("{}/{}", atlasRoot, tag)));
+    // Kept once loaded, so that every sprite of an atlas shares its texture.
+    callback(SpriteAtlasLoader::LoadAtlas(fmt::format("{}/{}", atlasRoot, tag)));
 }
 
 void Init::ProcGDPR() {

@@ -74,21 +74,27 @@ protected:
         driver->Step(1);
     }
 
-    /// A simple player: the first piece that fits anywhere, where it completes the most lines, lowest row first.
+    /// A simple player: the first piece that fits anywhere, where it completes the most lines and leaves the fewest
+    /// columns empty, lowest row first.
     bool PlayOneMove() {
         const BlockGame& model = Game().Model();
         for (int box = 0; box < BlockGame::BOX_COUNT; ++box) {
             const auto& piece = model.BoxPiece(box);
             if (!piece) continue;
             std::optional<std::pair<int, int>> best;
-            int bestLines = -1;
+            int bestWorth = -1;
             for (int y = 0; y < CellMask::SIDE; ++y) {
                 for (int x = 0; x < CellMask::SIDE; ++x) {
                     if (!ShapeCatalogue::Fits(piece->shapeIdx, model.Taken(), x, y)) continue;
-                    const int lines =
-                        CellMask::FindFullLines(model.Taken() | ShapeCatalogue::At(piece->shapeIdx, x, y)).Count();
-                    if (lines > bestLines) {
-                        bestLines = lines;
+                    const CellMask::Mask after = model.Taken() | ShapeCatalogue::At(piece->shapeIdx, x, y);
+                    // Lines first; then keeping a block in every column, so that the end offers the magnet.
+                    int filledColumns = 0;
+                    for (int column = 0; column < CellMask::SIDE; ++column) {
+                        if ((after & CellMask::Column(column)) != 0) ++filledColumns;
+                    }
+                    const int worth = CellMask::FindFullLines(after).Count() * 100 + filledColumns;
+                    if (worth > bestWorth) {
+                        bestWorth = worth;
                         best = {x, y};
                     }
                 }
@@ -151,7 +157,9 @@ TEST_F(BlockGameJourney, TutorialThenAWholeGameWithTheMagnetAndTheRankList) {
     SavedGameData::Instance->playerAvatar = "3";
 
     PlayToTheEnd();
-    ASSERT_TRUE(Showing("magnet-offer")) << "the first end with a block in every column offers the magnet";
+    ASSERT_TRUE(Showing("magnet-offer")) << "the first end with a block in every column offers the magnet; game over: "
+                                         << Showing("game-over") << ", can save: " << Game().Model().CanMagnetSave()
+                                         << ", score " << Game().Model().Score();
     driver->Step(30);
     const int scoreAtEnd = Game().Model().Score();
     driver->Tap(*driver->CentreOf("watch"));

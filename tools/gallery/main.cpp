@@ -1,18 +1,25 @@
 // pelgrove-gallery: a screenshot of every screen and panel, at a phone's and at a tablet's size.
 //
-// What to show is listed in "scenes/gallery.yaml": each entry names a scene, and may open a template over it or go
-// there by taps on named nodes. The game runs against the local back end, in a data folder of its own.
+// What to show is listed in "scenes/gallery.yaml": each entry names a scene, and may open a template or a dialog over
+// it, go there by taps on named nodes, and speak another language. The game runs against the local back end, in a data
+// folder of its own.
 
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
 #include <iostream>
 
+#include "core/i18n.h"
+#include "core/saved_game_data.h"
 #include "driver.h"
 #include "engine/scene/data.h"
 #include "engine/scene/scenes.h"
 #include "local_server.h"
+#include "platform/device.h"
 #include "platform/files.h"
+#include "ui/debug_layer.h"
+#include "ui/msg_rate_us.h"
+#include "ui/ui_manager.h"
 
 namespace fs = std::filesystem;
 
@@ -31,9 +38,66 @@ constexpr Size SIZES[] = {
 
 constexpr int SETTLE_FRAMES = 90;  // Long enough for every opening animation.
 
+/// English unless the entry names a language.
+void Speak(const Data& entry) {
+    const Data* name = entry.Find("language");
+    const std::optional<Language> language = name ? ParseLanguage(name->Text()) : Language::English;
+    if (!language) name->Fail("no such language");
+    SavedGameData::Instance->SetLanguage(*language);
+}
+
+/// A text of the table: "group/key".
+std::string Localised(const Data& text) {
+    const std::string& path = text.Text();
+    const std::size_t slash = path.find('/');
+    if (slash == std::string::npos) text.Fail("a text is \"group/key\"");
+    return I18N::GetText(path.substr(0, slash), path.substr(slash + 1));
+}
+
+/// One of the message boxes, with its texts, or the rate prompt.
+void OpenDialog(const Data& dialog) {
+    UIManager& ui = *UIManager::Instance;
+    const std::string& kind = dialog.At("kind").Text();
+    if (kind == "rate-us") {
+        ui.msgRateUs->PrepareCheckShow();
+        ui.msgRateUs->CheckShow();
+        return;
+    }
+    if (kind == "debug") {
+        DebugLayer& layer = *DebugLayer::Instance;
+        layer.Node().SetActive(true);
+        layer.LogFormat("mem size: {}", Device::MemoryMegabytes());
+        layer.LogFormat("screen: {}x{}", Device::ScreenSize().width, Device::ScreenSize().height);
+        layer.Log("OnConsentInfoUpdated: ");
+        return;
+    }
+    if (kind == "exit") {
+        ui.CreateMsgBoxExit();
+        return;
+    }
+    const std::string text = Localised(dialog.At("text"));
+    if (kind == "notify") {
+        ui.ShowMsgNotify(text);
+    } else if (kind == "question") {
+        ui.CreateMsgBox2().SetParameters(text, Localised(dialog.At("confirm")), Localised(dialog.At("cancel")), {}, {},
+                                         {});
+    } else {
+        dialog.At("kind").Fail("no such dialog");
+    }
+}
+
+/// Message boxes outlive scene changes, so the dialogs of one entry are closed before the next.
+void CloseDialogs() {
+    for (MsgBox* box : Scenes::FindAll<MsgBox>()) box->Node().Destroy();
+    if (DebugLayer::Instance) DebugLayer::Instance->Node().SetActive(false);
+    if (UIManager::Instance && UIManager::Instance->msgRateUs) UIManager::Instance->msgRateUs->Node().SetActive(false);
+}
+
 /// Goes where the entry says and takes its picture.
 void Shoot(Driver& driver, const Data& entry, const fs::path& file) {
     const std::string& scene = entry.At("scene").Text();
+    CloseDialogs();
+    Speak(entry);
     Scenes::Load(scene);
     driver.Step(SETTLE_FRAMES);
     if (const Data* taps = entry.Find("taps")) {
@@ -47,6 +111,11 @@ void Shoot(Driver& driver, const Data& entry, const fs::path& file) {
     if (const Data* panel = entry.Find("template")) {
         Scenes::LoadTemplate(panel->Text(), nullptr);
         driver.Step(SETTLE_FRAMES);
+    }
+    if (const Data* dialog = entry.Find("dialog")) {
+        OpenDialog(*dialog);
+        // Drawn, so that a panel over the blurred screen gets its picture.
+        driver.Step(SETTLE_FRAMES, true, true);
     }
     driver.Screenshot(file);
 }

@@ -2,12 +2,12 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 #include <hb.h>
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/faults.h"
+#include "engine/text/distance_field.h"
 
 namespace {
 
@@ -16,9 +16,6 @@ class Library {
 public:
     Library() {
         if (FT_Init_FreeType(&library) != 0) throw AssetError("FreeType cannot start");
-        FT_Int spread = FontFace::DISTANCE_SPREAD;
-        FT_Property_Set(library, "sdf", "spread", &spread);
-        FT_Property_Set(library, "bsdf", "spread", &spread);
     }
     ~Library() { FT_Done_FreeType(library); }
     Library(const Library&) = delete;
@@ -113,23 +110,20 @@ GlyphDistance FontFace::DrawDistance(unsigned glyph) const {
         return result;
     }
     FT_GlyphSlot slot = face->glyph;
-    // A space has no outline, and the distance renderer refuses an empty one.
+    // A space has no outline: nothing to draw.
     if (slot->format != FT_GLYPH_FORMAT_OUTLINE || slot->outline.n_points == 0) return result;
-    // Through a coverage bitmap: the rasteriser gets overlapping contours right, which many fonts have and which the
+    // Through a coverage bitmap: the rasteriser gets overlapping contours right, which many fonts have and which a
     // distance renderer of outlines gets wrong.
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
-        return result;
-    }
-
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return result;
     const FT_Bitmap& bitmap = slot->bitmap;
-    result.width = static_cast<int>(bitmap.width);
-    result.height = static_cast<int>(bitmap.rows);
-    result.left = slot->bitmap_left;
-    result.top = slot->bitmap_top;
-    result.pixels.resize(static_cast<std::size_t>(result.width) * result.height);
-    for (int row = 0; row < result.height; ++row) {
-        const std::uint8_t* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
-        std::copy_n(source, result.width, result.pixels.begin() + static_cast<std::ptrdiff_t>(row) * result.width);
-    }
+    if (bitmap.width == 0 || bitmap.rows == 0 || bitmap.pitch <= 0) return result;
+
+    DistanceField field = MakeDistanceField(bitmap.buffer, static_cast<int>(bitmap.width),
+                                            static_cast<int>(bitmap.rows), bitmap.pitch, DISTANCE_SPREAD);
+    result.width = field.width;
+    result.height = field.height;
+    result.left = slot->bitmap_left - DISTANCE_SPREAD;
+    result.top = slot->bitmap_top + DISTANCE_SPREAD;
+    result.pixels = std::move(field.pixels);
     return result;
 }

@@ -1,0 +1,200 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/pointer_event.h"
+#include "engine/render/material.h"
+#include "engine/scene/scene_node.h"
+#include "jigsaw/autosave_deadline.h"
+#include "jigsaw/board_model.h"
+#include "jigsaw/tray_layout.h"
+
+class BoardOps;
+class Image;
+class ScrollView;
+class Shard;
+class Text;
+class Toggle;
+class UIGameTop;
+
+/// The controller of the jigsaw scene: it cuts the picture into pieces, keeps the board model that every piece's node
+/// follows, and hands each concern to a source file of its own: the tray (`jigsaw_game_tray.cpp`), the drop, join and
+/// lock tests (`jigsaw_game_joining.cpp`), the saved board (`jigsaw_game_saving.cpp`), the board view
+/// (`jigsaw_game_view.cpp`), the tray commands (`jigsaw_game_commands.cpp`) and the end (`jigsaw_game_ending.cpp`).
+///
+/// The model is the truth: a piece's node lies where the model says, in the board's frame, except while a finger or an
+/// animation carries it. A group under the finger or in the middle of a turn is already where the model will have it.
+class JigsawGame : public Component {
+public:
+    static void Describe(Schema<JigsawGame>& schema);
+
+    // What the pieces and the board view read
+
+    const BoardModel& Model() const { return *model; }
+    bool HasBoard() const { return model.has_value(); }
+    float ShardGridSize() const { return model ? model->Geometry().GridSize() : 0; }
+    float ShardSize() const { return model ? model->Geometry().ShardSize() : 0; }
+    float ShardCandidateSize() const { return shardCandidateSize; }
+    bool LoadingGameState() const { return loadingGameState; }
+    bool PhotoDone() const { return photoDone; }
+    bool IsDragging() const { return dragging.has_value(); }
+    bool InputBlocked() const;
+    bool IsPopupDlgShow() const;
+    float GameTime() const { return gameTime; }
+    SceneNode& BoardNode() const { return *boardNode; }
+    Shard* PieceNode(int index) const;
+
+    // From the pieces' pointer handlers
+
+    void OnPiecePressed(int index);
+    void OnPieceReleasedFinger(int index);
+    void OnPieceTapped(int index);
+    /// False when the drag is refused: a locked piece, or another drag running.
+    bool OnPieceBeginDrag(int index, PointerEvent& event);
+    void OnPieceDrag(int index, PointerEvent& event);
+    void OnPieceEndDrag(int index, PointerEvent& event);
+    /// Called by every pan and zoom, and by each drag start: the press no longer turns its piece.
+    void BlockRotating() { rotating = false; }
+
+    // The board view
+
+    /// The zoom, applied about the centre node: the board and the drag layer grow together.
+    void OnBoardScale(float scale, SceneNode& centre);
+    void ClampBoardNodeInScreen();
+    float BoardScale() const;
+
+    // The top bar's commands
+
+    void ShowOnlyBorderShards(bool enabled);
+    void AllShardsIn();
+    void AllShardsOut();
+    void ShowInputBlocker(float seconds);
+    void OnSwitchCandidateRowCount(bool twoRows);
+    void OnSwitchCandidateShardSize();
+    void TogglePicture(bool enabled);
+    void OnChangeHintLevel(float level);
+    void ApplyAdjustColor(bool preview, float saturation, float brightness, float contrast);
+    void SwitchTheme(int index);
+
+    // The saved board
+
+    std::string GetGameStateKey() const;
+    /// The board's text at this moment; none without a board.
+    std::optional<std::string> GetGameState() const;
+    void SaveGameState();
+    void ScheduleSaveGame(float delay);
+    void SaveCandidateOrder();
+    void RemoveCandidateOrder();
+    /// Deletes the saved board and starts the same picture anew.
+    void Restart();
+    std::string GetGameTimeString() const;
+    void SetGamePaused(bool paused) { gamePaused = paused; }
+
+    /// The shared piece materials: the pieces', their shine's and their see-through's.
+    const MaterialPtr& PieceMaterial() const { return pieceMaterial; }
+
+private:
+    void Start() override;
+    void Update(float seconds) override;
+    void OnApplicationPause(bool paused) override;
+
+    // Building (jigsaw_game.cpp)
+    void CreateNewGame();
+    void CreateAllCandidateShards();
+    void SetUpMaterials();
+
+    // The nodes follow the model
+    void PlaceNode(int index);
+    void PlaceGroupNodes(int index);
+
+    // The tray (jigsaw_game_tray.cpp)
+    void UpdateLayout(bool immediate);
+    void ShuffleCandidates();
+    void RemoveFromTray(int index, bool immediate);
+    void PutIntoTray(int index, bool immediate);
+    void TakeOutOfTray(int index, float seconds);
+    bool CheckForShardBack(int index);
+    void OnUpdateCandidateShardSize();
+    void UpdateCandidatePanelPos();
+    int ShownRows() const;
+    float TrayOffset() const;
+
+    // Joining and locking (jigsaw_game_joining.cpp)
+    void OnDropShardOnBoard(int index);
+    void CheckShardOnBoard(int index);
+    void OnPhotoDone();
+    void Shine(const std::vector<int>& pieces);
+    void MakeFixedShardsTransparent(bool transparent);
+    void CheckCandidateBoxEmpty();
+    void TurnGroupByTap(int index);
+
+    // Saving (jigsaw_game_saving.cpp)
+    void TryLoadGameState();
+    void TryLoadCandidateOrder();
+    void SaveLastGameInfo();
+
+    // The view (jigsaw_game_view.cpp)
+    void SetUpBoardArea();
+    Vec2 ClampInScreen(Vec2 world) const;
+
+    // The end (jigsaw_game_ending.cpp)
+    void ShowEndAnimation();
+
+    // Scene references
+    Ref<SceneNode> screenRectTransform;
+    Ref<SceneNode> boardNode;
+    Ref<SceneNode> boardDoneNode;
+    Ref<Image> boardImage;
+    Ref<SceneNode> boarder;
+    Ref<SceneNode> parentWhenDragging;
+    Ref<Shard> templateShard;
+    Ref<ScrollView> scrollViewCandidate;
+    Ref<SceneNode> scrollContent;
+    Ref<SceneNode> trayPanel;
+    Ref<SceneNode> topPanel;
+    Ref<SceneNode> inputPause;
+    Ref<SceneNode> guideDrag;
+    Ref<SceneNode> borderLeft;
+    Ref<SceneNode> borderRight;
+    Ref<SceneNode> borderTop;
+    Ref<SceneNode> borderBottom;
+    Ref<SceneNode> viewTop;
+    Ref<SceneNode> viewBottom;
+    Ref<BoardOps> boardOps;
+    Ref<Toggle> toggleRowCount;
+    Ref<UIGameTop> gameTop;
+    Ref<SceneNode> gameOver;
+    Ref<Text> textGameOverTime;
+    Ref<SceneNode> bottomGrass;
+    std::vector<Ref<Image>> themeBackgrounds;  ///< One per board theme, in theme order.
+
+    MaterialPtr pieceMaterial;
+    MaterialPtr shineMaterial;
+    MaterialPtr transparentMaterial;
+
+    std::optional<BoardModel> model;
+    std::vector<Ref<Shard>> shards;  // By piece number.
+    TrayRows rows;
+    std::vector<int> listShardStash;
+    bool borderShardAllDone = false;
+
+    float shardCandidateSize = 240;
+    float originCandidatePanelY = 0;
+    Rect boardArea;  // Left, bottom, width and height in the screen root's frame.
+
+    std::optional<int> dragging;  // The piece under the finger.
+    Vec2 dragOffset{0, 0};        // The dragged piece's world position less the finger's.
+    bool dragFromTray = false;    // The dragged piece has not left the tray yet.
+    bool rotating = false;
+    float holdingLockedSince = -1;
+    bool seeThrough = false;
+
+    bool loadingGameState = false;
+    bool photoDone = false;
+    bool gamePaused = false;
+    float gameTime = 0;
+    float appClock = 0;
+    AutosaveDeadline autosave;
+};

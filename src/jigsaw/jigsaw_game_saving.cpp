@@ -1,0 +1,118 @@
+// The saved board, the tray's order and the records that the menus read, with the clock.
+
+#include <algorithm>
+
+#include "jigsaw/game_records.h"
+#include "jigsaw/game_state_file.h"
+#include "jigsaw/game_state_store.h"
+#include "jigsaw/jigsaw_game.h"
+#include "jigsaw/puzzle_hand_over.h"
+#include "jigsaw/saved_board.h"
+#include "jigsaw/shard.h"
+#include "platform/json.h"
+#include "platform/log.h"
+#include "platform/prefs_store.h"
+#include "platform/wall_clock.h"
+
+namespace {
+
+constexpr const char* LAST_GAME_INFO_KEY = "last_game_info";
+constexpr const char* CANDIDATE_ORDER_KEY = "last_candidate_order";
+
+}  // namespace
+
+std::string JigsawGame::GetGameStateKey() const {
+    const PuzzleHandOver& puzzle = *PuzzleHandOver::Current;
+    const int side = model ? model->Geometry().Side() : 0;
+    return GameStateKey(puzzle.packId, puzzle.photoId, side, side, puzzle.allowRotate, puzzle.pictureOff);
+}
+
+std::optional<std::string> JigsawGame::GetGameState() const {
+    if (!boardNode || !model) return std::nullopt;
+    return WriteGameState(PiecesToSave(*model), gameTime, WallClock::UnixSeconds());
+}
+
+void JigsawGame::SaveGameState() {
+    if (photoDone) return;
+    Log::Debug("Saving game state...");
+    const std::optional<std::string> text = GetGameState();
+    autosave.Clear();
+    if (text) GameStateStore::Save(*text, GetGameStateKey());
+}
+
+void JigsawGame::TryLoadGameState() {
+    loadingGameState = true;
+    if (const std::optional<std::string> text = GameStateStore::Load(GetGameStateKey())) {
+        const RestoredBoard board = ReadGameState(*text, PieceIds(*model));
+        const std::vector<int> placed = PlaceRestoredPieces(*model, board, PuzzleHandOver::Current->allowRotate);
+        for (auto& row : rows) {
+            std::erase_if(row, [this](int index) { return !model->Piece(index).InTray(); });
+        }
+        for (const int index : placed) PlaceNode(index);
+        UpdateLayout(true);
+        if (board.error) {
+            Log::Error("The saved board {} is damaged: {}", GetGameStateKey(), *board.error);
+        } else if (board.gameTime) {
+            gameTime = *board.gameTime;
+        }
+    }
+    loadingGameState = false;
+}
+
+void JigsawGame::SaveLastGameInfo() {
+    const PuzzleHandOver& puzzle = *PuzzleHandOver::Current;
+    if (puzzle.offline) return;
+    LastGameInfo info;
+    info.packId = puzzle.packId;
+    info.photoId = puzzle.photoId;
+    info.options = {puzzle.allowRotate, puzzle.pictureOff, puzzle.shardNumLevelDesc};
+    info.shape = puzzle.shardShape;
+    info.imagePath = puzzle.imagePath;
+    PrefsStore::SetString(LAST_GAME_INFO_KEY, WriteLastGameInfo(info));
+    GameStateStore::Save(WriteLastParam(info.options), LastParamKey(puzzle.packId, puzzle.photoId));
+}
+
+void JigsawGame::SaveCandidateOrder() {
+    std::vector<int> ids;
+    for (const auto& row : rows) {
+        for (const int index : row) ids.push_back(model->IdOf(index));
+    }
+    PrefsStore::SetString(CANDIDATE_ORDER_KEY, WriteTrayOrder(GetGameStateKey(), ids));
+}
+
+void JigsawGame::RemoveCandidateOrder() {
+    PrefsStore::DeleteKey(CANDIDATE_ORDER_KEY);
+}
+
+void JigsawGame::TryLoadCandidateOrder() {
+    const std::string text = PrefsStore::GetString(CANDIDATE_ORDER_KEY);
+    if (text.empty()) return;
+    try {
+        const TrayOrder order = ReadTrayOrder(text);
+        if (order.key != GetGameStateKey() || !order.order) {
+            RemoveCandidateOrder();
+            return;
+        }
+        MergeRows(rows);
+        std::vector<int> ids;
+        for (const int index : rows[0]) ids.push_back(model->IdOf(index));
+        const std::optional<std::string> problem = ApplyTrayOrder(ids, *order.order);
+        for (size_t k = 0; k < ids.size(); ++k) rows[0][k] = *model->IndexOfId(ids[k]);
+        if (problem) {
+            Log::Error("The tray's order cannot be restored: {}", *problem);
+            return;
+        }
+        UpdateLayout(true);
+    } catch (const JsonError& error) {
+        Log::Error("The tray's order cannot be read: {}", error.what());
+    }
+}
+
+void JigsawGame::Restart() {
+    RemoveCandidateOrder();
+    GameStateStore::Remove(GetGameStateKey());
+}
+
+std::string JigsawGame::GetGameTimeString() const {
+    return GameTimeString(gameTime);
+}

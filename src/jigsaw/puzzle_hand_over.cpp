@@ -1,0 +1,3 @@
+#include "jigsaw/puzzle_hand_over.h"
+
+PerRun<PuzzleHandOver> PuzzleHandOver::Current;

@@ -1,0 +1,147 @@
+#include "jigsaw/ui_game_top.h"
+
+#include "actions/composites.h"
+#include "actions/instants.h"
+#include "actions/scene_node_ext.h"
+#include "actions/value_actions.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/schema.h"
+#include "engine/text/text.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/toggle.h"
+#include "jigsaw/jigsaw_game.h"
+#include "jigsaw/puzzle_hand_over.h"
+
+namespace {
+
+constexpr float TIP_SECONDS = 3;
+constexpr float TIP_FADE_SECONDS = 0.3f;
+constexpr float TIP_PADDING = 160;
+constexpr float COMMAND_BLOCK_SECONDS = 0.4f;
+// Where the player goes on from the board: the menus' first screen.
+constexpr const char* LEAVE_SCENE = "Loading";
+
+}  // namespace
+
+void UIGameTop::Describe(Schema<UIGameTop>& schema) {
+    schema.Field("jigsawGame", &UIGameTop::jigsawGame);
+    schema.Field("tips", &UIGameTop::tips);
+    schema.Field("tipsText", &UIGameTop::tipsText);
+    schema.Field("toggleLockScreen", &UIGameTop::toggleLockScreen);
+    schema.Field("panelPreview", &UIGameTop::panelPreview);
+    schema.Field("exitBox", &UIGameTop::exitBox);
+    schema.Handler("OnClickBorderShardsIn", &UIGameTop::OnClickBorderShardsIn);
+    schema.Handler("OnClickAllIn", &UIGameTop::OnClickAllIn);
+    schema.Handler("OnClickAllOut", &UIGameTop::OnClickAllOut);
+    schema.Handler("OnToggleLockScreen", &UIGameTop::OnToggleLockScreen);
+    schema.Handler("OnClickPreview", &UIGameTop::OnClickPreview);
+    schema.Handler("OnClickExit", &UIGameTop::OnClickExit);
+    schema.Handler("OnClickRestart", &UIGameTop::OnClickRestart);
+    schema.Handler("OnClickSaveAndLeave", &UIGameTop::OnClickSaveAndLeave);
+    schema.Handler("OnClickCloseExit", &UIGameTop::OnClickCloseExit);
+    schema.Handler("OnClickTips", &UIGameTop::OnClickTips);
+    schema.Handler("OnClickContinue", &UIGameTop::OnClickContinue);
+}
+
+void UIGameTop::Start() {
+    toggleLockScreen->SetIsOnWithoutNotify(PuzzleHandOver::Current->lockScreen);
+    if (PuzzleHandOver::Current->allowRotate) ShowTipQueued("Tap a piece to turn it.");
+}
+
+bool UIGameTop::IsPopupShow() const {
+    return exitBox->ActiveSelf() || panelPreview->ActiveSelf();
+}
+
+void UIGameTop::ShowTip(const std::string& text) {
+    tipsQueue.clear();
+    ShowTipNow(text);
+}
+
+void UIGameTop::ShowTipQueued(const std::string& text) {
+    if (tips->ActiveSelf()) {
+        tipsQueue.push_back(text);
+    } else {
+        ShowTipNow(text);
+    }
+}
+
+void UIGameTop::ShowTipNow(const std::string& text) {
+    tips->SetActive(true);
+    tipsText->SetText(text);
+    if (auto* group = tips->Get<CanvasGroup>()) group->alpha = 1;
+    tips->SetSize({tipsText->PreferredWidth() + TIP_PADDING, tips->Size().y});
+    Actions::SceneNodeExt::StopAllActions(tips);
+    Actions::SceneNodeExt::RunAction(
+        tips, Actions::Sequence::Create(Actions::DelayTime::Create(TIP_SECONDS),
+                                        Actions::CallFunc::Create(::Bind(this, &UIGameTop::FadeTip))));
+}
+
+void UIGameTop::FadeTip() {
+    Actions::SceneNodeExt::StopAllActions(tips);
+    auto next = ::Bind(this, [this] {
+        tips->SetActive(false);
+        if (tipsQueue.empty()) return;
+        const std::string text = tipsQueue.front();
+        tipsQueue.pop_front();
+        ShowTipNow(text);
+    });
+    Actions::SceneNodeExt::RunAction(
+        tips, Actions::Sequence::Create(Actions::FadeTo::Create(TIP_FADE_SECONDS, 0), Actions::CallFunc::Create(next)));
+}
+
+void UIGameTop::OnClickTips() {
+    FadeTip();
+}
+
+void UIGameTop::OnClickBorderShardsIn(bool on) {
+    jigsawGame->ShowInputBlocker(COMMAND_BLOCK_SECONDS);
+    jigsawGame->ShowOnlyBorderShards(on);
+    ShowTip(on ? "Frame pieces together first." : "All pieces are in the tray.");
+}
+
+void UIGameTop::OnClickAllIn() {
+    jigsawGame->ShowInputBlocker(COMMAND_BLOCK_SECONDS);
+    jigsawGame->AllShardsIn();
+}
+
+void UIGameTop::OnClickAllOut() {
+    jigsawGame->ShowInputBlocker(COMMAND_BLOCK_SECONDS);
+    jigsawGame->AllShardsOut();
+}
+
+void UIGameTop::OnToggleLockScreen(bool on) {
+    PuzzleHandOver::Current->lockScreen = on;
+    ShowTip(on ? "Screen locked." : "Screen can be moved and zoomed.");
+}
+
+void UIGameTop::OnClickPreview() {
+    panelPreview->SetActive(!panelPreview->ActiveSelf());
+}
+
+void UIGameTop::OnClickExit() {
+    exitBox->SetActive(true);
+    jigsawGame->SetGamePaused(true);
+}
+
+void UIGameTop::OnClickRestart() {
+    exitBox->SetActive(false);
+    jigsawGame->Restart();
+    Scenes::Load("Game");
+}
+
+void UIGameTop::OnClickSaveAndLeave() {
+    exitBox->SetActive(false);
+    jigsawGame->SetGamePaused(false);
+    jigsawGame->SaveGameState();
+    jigsawGame->SaveCandidateOrder();
+    Scenes::Load(LEAVE_SCENE);
+}
+
+void UIGameTop::OnClickCloseExit() {
+    exitBox->SetActive(false);
+    jigsawGame->SetGamePaused(false);
+}
+
+void UIGameTop::OnClickContinue() {
+    Scenes::Load(LEAVE_SCENE);
+}

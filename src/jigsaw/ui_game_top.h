@@ -1,0 +1,48 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "engine/scene/scene_node.h"
+
+class JigsawGame;
+class Text;
+class Toggle;
+
+/// The bar over the board: the tip line for short notices, the tray commands, the board lock, the picture's preview,
+/// the exit box, and the way on once the picture is done.
+class UIGameTop : public Component {
+public:
+    static void Describe(Schema<UIGameTop>& schema);
+
+    /// Replaces the tip being shown.
+    void ShowTip(const std::string& text);
+    /// Follows the tip being shown.
+    void ShowTipQueued(const std::string& text);
+    bool IsPopupShow() const;
+
+    void OnClickBorderShardsIn(bool on);
+    void OnClickAllIn();
+    void OnClickAllOut();
+    void OnToggleLockScreen(bool on);
+    void OnClickPreview();
+    void OnClickExit();
+    void OnClickRestart();
+    void OnClickSaveAndLeave();
+    void OnClickCloseExit();
+    void OnClickTips();
+    void OnClickContinue();
+
+private:
+    void Start() override;
+    void ShowTipNow(const std::string& text);
+    void FadeTip();
+
+    Ref<JigsawGame> jigsawGame;
+    Ref<SceneNode> tips;
+    Ref<Text> tipsText;
+    Ref<Toggle> toggleLockScreen;
+    Ref<SceneNode> panelPreview;
+    Ref<SceneNode> exitBox;
+    std::deque<std::string> tipsQueue;
+};

@@ -1,0 +1,38 @@
+// Whole puzzles solved by touch through the driver, as a player's finger would.
+
+#include "jigsaw_player.h"
+
+namespace {
+
+struct Board {
+    const char* pieces;
+    bool rotate;
+};
+
+class SolveByTouch : public JigsawJourney, public ::testing::WithParamInterface<Board> {};
+
+TEST_P(SolveByTouch, EveryPieceLocksAndThePictureCompletesOnce) {
+    JigsawGame& game = Start(GetParam().pieces, GetParam().rotate);
+    const int count = game.Model().Count();
+    for (int placed = 0; placed < count; ++placed) {
+        const int piece = PlaceNextPiece();
+        ASSERT_GE(piece, 0) << "the tray ran out after " << placed;
+        ASSERT_TRUE(Game().PieceNode(piece)->FixedInBoard()) << "piece " << piece << " did not lock";
+    }
+    EXPECT_TRUE(Game().PhotoDone());
+    EXPECT_EQ(Game().Model().LockedCount(), count);
+    // The board of a solved picture is gone, and no touch moves a piece any more.
+    EXPECT_FALSE(Files::Exists(Files::DataDir() / "save_data" / Game().GetGameStateKey()));
+    driver->Step(240);
+    EXPECT_TRUE(Scenes::FindActive("game-over"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, SolveByTouch,
+                         ::testing::Values(Board{"4x4", false}, Board{"6x6", true}, Board{"30x30", false}),
+                         [](const auto& param) {
+                             std::string name = param.param.pieces;
+                             name.replace(name.find('x'), 1, "_");
+                             return name + (param.param.rotate ? "_rotated" : "");
+                         });
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "jigsaw_start.h"
+
+#include <cmath>
+
+#include "engine/scene/scenes.h"
+#include "jigsaw/jigsaw_game.h"
+#include "platform/files.h"
+
+SpritePtr LoadPicture(const std::filesystem::path& file) {
+    return Sprite::Create(Texture::Create(DecodeImage(Files::Read(file))));
+}
+
+Bitmap MakePictureBitmap(int side) {
+    Bitmap bitmap;
+    bitmap.width = bitmap.height = side;
+    bitmap.opaque = true;
+    bitmap.pixels.resize(std::size_t(side) * side * 4);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            std::uint8_t* pixel = &bitmap.pixels[(std::size_t(y) * side + x) * 4];
+            const float u = float(x) / side, v = float(y) / side;
+            pixel[0] = std::uint8_t(127 + 120 * std::sin(u * 37 + std::sin(v * 11) * 3));
+            pixel[1] = std::uint8_t(127 + 120 * std::sin(v * 29 + u * 7));
+            pixel[2] = std::uint8_t(127 + 120 * std::cos((u + v) * 23));
+            pixel[3] = 255;
+        }
+    }
+    return bitmap;
+}
+
+SpritePtr MakePicture(int side) {
+    return Sprite::Create(Texture::Create(MakePictureBitmap(side)));
+}
+
+JigsawGame& StartJigsaw(Driver& driver, const PuzzleHandOver& puzzle) {
+    *PuzzleHandOver::Current = puzzle;
+    Scenes::Load("Game");
+    driver.Step(3);
+    const auto games = Scenes::FindAll<JigsawGame>();
+    if (games.empty()) throw std::runtime_error("The jigsaw scene did not load");
+    return *games.front();
+}
