@@ -18,8 +18,9 @@ fuzz_one() {
     build/fuzz/bin/fuzz-"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
         -print_final_stats=1 -artifact_prefix="$findings/" "$work" "tests/fuzz/corpus/$target" >"$log" 2>&1 || status=$?
     local runs coverage
+    # A fault in the committed corpus stops the run before libFuzzer prints any figures.
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-    coverage=$(grep -ao 'cov: [0-9]*' "$log" | tail -1)
+    coverage=$(grep -ao 'cov: [0-9]*' "$log" | tail -1 || true)
     if [ "$status" -eq 0 ]; then
         printf '%-16s %5ss  %10s runs  %-10s  clean\n' "$target" "$seconds" "${runs:-?}" "$coverage"
     else
