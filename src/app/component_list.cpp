@@ -18,6 +18,14 @@
 #include "core/i18n.h"
 #include "core/init.h"
 #include "engine/scene/schema.h"
+#include "engine/text/text.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/toggle.h"
+#include "jigsaw/board_ops.h"
+#include "jigsaw/jigsaw_game.h"
+#include "jigsaw/shard.h"
+#include "jigsaw/ui_game_top.h"
 #include "services/analytics_service.h"
 #include "ui/back_swipe_ops.h"
 #include "ui/debug_layer.h"
@@ -67,14 +75,6 @@ void RegisterGameComponents() {
     RegisterComponent<UIDialogGamePause>("UIDialogGamePause");
     RegisterComponent<UIDialogNotifyUseMagnet>("UIDialogNotifyUseMagnet");
     RegisterComponent<UIThemeSwitcher>("UIThemeSwitcher");
-#include "engine/text/text.h"
-#include "engine/widgets/image.h"
-#include "engine/widgets/scroll_view.h"
-#include "engine/widgets/toggle.h"
-#include "jigsaw/board_ops.h"
-#include "jigsaw/jigsaw_game.h"
-#include "jigsaw/shard.h"
-#include "jigsaw/ui_game_top.h"
     RegisterComponent<BoardOps>("BoardOps");
     RegisterComponent<JigsawGame>("JigsawGame");
     RegisterComponent<Shard>("Shard");
