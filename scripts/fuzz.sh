@@ -3,6 +3,7 @@
 # New inputs that widen coverage gather in build/fuzz/corpus/<target>; the committed corpus in
 # tests/fuzz/corpus/<target> is only read. An input that finds a fault lands in build/fuzz/findings/<target>/:
 # mend the reader, then commit the input to the committed corpus, where `./run test` replays it.
+# tests/fuzz/dict/<target>.dict, where there is one, lists the words of the format for the mutations.
 
 fuzz_targets() {
     local source
@@ -14,8 +15,9 @@ fuzz_one() {
     local target=$1 seconds=$2
     local work=build/fuzz/corpus/$target findings=build/fuzz/findings/$target log=build/fuzz/logs/$target.log
     mkdir -p "$work" "$findings" "$(dirname "$log")"
-    local status=0
-    build/fuzz/bin/fuzz-"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+    local status=0 dictionary=()
+    [ ! -f "tests/fuzz/dict/$target.dict" ] || dictionary=(-dict="tests/fuzz/dict/$target.dict")
+    build/fuzz/bin/fuzz-"$target" "${dictionary[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
         -print_final_stats=1 -artifact_prefix="$findings/" "$work" "tests/fuzz/corpus/$target" >"$log" 2>&1 || status=$?
     local runs coverage
     # A fault in the committed corpus stops the run before libFuzzer prints any figures.
