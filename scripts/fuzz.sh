@@ -17,8 +17,9 @@ fuzz_one() {
     mkdir -p "$work" "$findings" "$(dirname "$log")"
     local status=0 dictionary=()
     [ ! -f "tests/fuzz/dict/$target.dict" ] || dictionary=(-dict="tests/fuzz/dict/$target.dict")
-    build/fuzz/bin/fuzz-"$target" "${dictionary[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-        -print_final_stats=1 -artifact_prefix="$findings/" "$work" "tests/fuzz/corpus/$target" >"$log" 2>&1 || status=$?
+    build/fuzz/bin/fuzz-"$target" "${dictionary[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -max_len=65536 -print_final_stats=1 -artifact_prefix="$findings/" "$work" "tests/fuzz/corpus/$target" \
+        >"$log" 2>&1 || status=$?
     local runs coverage
     # A fault in the committed corpus stops the run before libFuzzer prints any figures.
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
