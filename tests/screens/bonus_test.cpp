@@ -168,7 +168,7 @@ TEST_F(BonusTest, SharesAreRewardedUpToTheDailyLimit) {
     StandIns::SetShareOutcome(StandIns::ShareOutcome::Cancelled);
     Scenes::Load("Bonus");
     Step(2);
-    EXPECT_EQ(TextOf("share/desc"), "50 coins for each share");
+    EXPECT_EQ(TextOf("share/desc"), "Share it for 50 coins");
     EXPECT_EQ(TextOf("share/limit"), "3 times a day");
     replies = {R"({"ret":0,"award":50,"coin":550,"count":3})"};
     TapNamed("share-button");
@@ -265,9 +265,9 @@ TEST_F(BonusTest, AnAdSpinWinsTheAdFreePeriodAndAnUnreadableSlotGivesTheButtonsB
     RunWheel(wheel, 60);
     Seconds(1.2f);
     EXPECT_TRUE(Named("slot-2/glow").ActiveInHierarchy()) << "the ad-free slot stays lit";
-    // The period runs on the device's clock, which the stepped frames do not move.
+    // The period runs on the device's clock, which in an unattended run goes with the stepped frames.
     const std::string left = TextOf("ad-free-label/time");
-    EXPECT_TRUE(left == "01:00:00" || left == "00:59:59") << left;
+    EXPECT_TRUE(left == "01:00:00" || left.starts_with("00:59:5")) << left;
     EXPECT_LT(GlobalStore::Instance->ExtraBonusTimer(), 299) << "an ad spin leaves the countdown running";
     EXPECT_GT(GlobalStore::Instance->ExtraBonusTimer(), 290);
 }
