@@ -4,6 +4,7 @@
 #include "platform/main_queue.h"
 #include "platform/settings.h"
 #include "services/log_event_service.h"
+#include "ui/debug_layer.h"
 
 void GoogleSignIn::OnBecomeInstance() {
     try {
@@ -32,7 +33,10 @@ void GoogleSignIn::InitializePlugin() {
             if (std::holds_alternative<std::string>(arguments[1])) {
                 token = std::get<std::string>(arguments[1]);
             }
-            MainQueue::Post([result, code, token = std::move(token)]() mutable { result(code, std::move(token)); });
+            MainQueue::Post([result, code, token = std::move(token)]() mutable {
+                if (DebugLayer::Instance) DebugLayer::Instance->LogFormat("sign-in: {}", code);
+                result(code, std::move(token));
+            });
         }};
     try {
         _pluginInstance->Call("Initialize", {std::move(listener), Settings::Current().SERVER_CLIENT_ID, true});

@@ -23,6 +23,7 @@
 #include "support/log_capture.h"
 #include "support/scripted_server.h"
 #include "support/temp_dir.h"
+#include "ui/debug_layer.h"
 #include "ui/msg_box.h"
 #include "ui/scene_change.h"
 
@@ -157,7 +158,11 @@ TEST_F(LocalBackEnd, GoogleSignInBindsTheAccountAndKeepsTheTokenOutOfEveryLog) {
     EXPECT_NE(log.Text().find("v2/user/google_bind"), std::string::npos);
     EXPECT_NE(log.Text().find("v1/user/progress_sync"), std::string::npos) << "a new binding asks for a sync";
     driver->Step(120);
-    const std::string written = log.Text() + EverythingIn(data);
+    // The on-screen debug log too, which heard the sign-in's answer.
+    const std::string onScreen =
+        Scenes::FindAll<DebugLayer>(Search::All)[0]->Node().Find("log-view/viewport/log")->Get<Text>()->GetText();
+    EXPECT_NE(onScreen.find("sign-in: 0"), std::string::npos);
+    const std::string written = log.Text() + EverythingIn(data) + onScreen;
     for (const std::string& secret : {token, std::string(LocalServer::API_TOKEN)}) {
         EXPECT_EQ(written.find(secret), std::string::npos) << secret;
     }
