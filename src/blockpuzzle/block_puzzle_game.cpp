@@ -13,7 +13,6 @@
 #include "blockpuzzle/ui_dialog_game_over.h"
 #include "blockpuzzle/ui_dialog_game_pause.h"
 #include "blockpuzzle/ui_dialog_notify_use_magnet.h"
-#include "blockpuzzle/ui_theme_switcher.h"
 #include "core/saved_game_data.h"
 #include "engine/text/text.h"
 #include "engine/widgets/image.h"
@@ -21,6 +20,7 @@
 #include "platform/log.h"
 #include "platform/prefs_store.h"
 #include "services/analytics_service.h"
+#include "ui/look_switchers.h"
 
 PerRun<Ref<SceneNode>> BlockPuzzleGame::draggingObject;
 

@@ -16,10 +16,10 @@
 #include "blockpuzzle/ui_dialog_game_over.h"
 #include "blockpuzzle/ui_dialog_game_pause.h"
 #include "blockpuzzle/ui_dialog_notify_use_magnet.h"
-#include "blockpuzzle/ui_theme_switcher.h"
 #include "core/global_store.h"
 #include "core/i18n.h"
 #include "services/analytics_service.h"
+#include "ui/look_switchers.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/phone/consent.h"
 #include "services/analytics_service.h"
+#include "services/google_sign_in.h"
 #include "ui/sprite_atlas_loader.h"
 
 namespace {
@@ -34,6 +35,8 @@ void Init::Start() {
     Log::Debug("mem size: {}", memory);
     atlasRoot = AtlasRootFor(memory);
     SpriteAtlas::AddRequestHandler(this, Bind(this, &Init::requestSpriteAtlas));
+    // The flag lives on the bridge, so the plug-in is set up once per run.
+    if (GoogleSignIn::Instance) GoogleSignIn::Instance->Initialize();
     I18N::Load();
     SavedGameData::Instance->Load();
     ProcGDPR();

@@ -86,9 +86,8 @@ void MsgBox::SetParameters(const std::optional<std::string>& t, const std::optio
 void MsgBox::Answer(const ClickCallback& callback) {
     if (answered) return;
     answered = true;
-    // The box may be destroyed by the callback's own doing (a scene change keeps it, but a caller may not), so the
-    // slide-out is bound to it.
     if (callback) callback();
+    // A callback may have destroyed the box itself.
     if (!IsAlive()) return;
     Close(Bind(this, [this] { Node().Destroy(); }));
 }

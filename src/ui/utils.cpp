@@ -14,6 +14,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/toggle.h"
 #include "platform/device.h"
+#include "platform/phone/plugins.h"
 
 namespace {
 
@@ -94,10 +95,8 @@ void Utils::CheckAllFontOutlineSize(SceneNode& target) {
     }
 }
 
-SceneNode& Utils::RemoveAllChildren(SceneNode& node) {
-    for (SceneNode* child : node.Children()) {
-        child->SetActive(false);
-        child->Destroy();
-    }
-    return node;
+void Utils::ImageFadeIn(Image& /*image*/) {}
+
+void Utils::ScanFile(const std::string& path) {
+    PluginObject::OpenClass("media.MediaScanner").Call("ScanFile", {path});
 }

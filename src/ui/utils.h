@@ -7,6 +7,7 @@
 
 #include "engine/geometry.h"
 
+class Image;
 class SceneNode;
 
 /// Small operations that every screen shares, and the coins that fly to the counter when the player earns some.
@@ -29,8 +30,11 @@ void BindAllButtonClickSound(SceneNode& target);
 /// Narrows the text outlines below the node, hidden ones too: 2 becomes 1, wider becomes 2.
 void CheckAllFontOutlineSize(SceneNode& target);
 
-/// Destroys every child at the end of the frame, and hides it at once.
-SceneNode& RemoveAllChildren(SceneNode& node);
+/// Does nothing: pictures appear as they load.
+void ImageFadeIn(Image& image);
+/// Asks the phone to index a saved picture, so that it shows in the gallery. Throws `PluginError` when the bridge
+/// fails.
+void ScanFile(const std::string& path);
 
 /// Coins hop at `initPos` (world pixels) and fly to the current screen's coin counter, each adding its share to the
 /// balance as it lands; `actionDone` runs once the whole amount is added. It survives a change of scene.

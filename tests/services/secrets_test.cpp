@@ -29,6 +29,7 @@ TEST_F(SecretsTest, NoSecretIsWrittenWhateverTheServicesDo) {
     const std::string signInToken = "id-token-9a9a9a9a9a9a9a9a";
     StandIns::SetSignInToken(signInToken);
     std::optional<std::string> heard;
+    GoogleSignIn::Instance->Initialize();  // As the start-up does.
     GoogleSignIn::Instance->SignIn([&](const std::optional<std::string>& token) { heard = token; });
     AdsManager::Instance->Initialize("77");
     RequestingLayer::Instance->RequestNotRetry("v1/misc/ping", {}, [](const std::optional<std::string>&) { return 0; });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scenes.h"
+#include "platform/phone/stand_ins.h"
 #include "ui/sprite_atlas_loader.h"
 #include "ui_fixture.h"
 
@@ -17,15 +18,18 @@ TEST(InitTest, OnlyDevicesWithMoreThanFourGigabytesGetTheSharpAtlases) {
 class InitStageTest : public UiTest {};
 
 TEST_F(InitStageTest, TheTitleSceneStartsTheGameOnceAndLaterCopiesRemoveThemselves) {
+    StandIns::SetMemoryMegabytes(2048);
     Scenes::Load("Loading");
     Step(2);
     ASSERT_TRUE(Init::Instance);
     Init* first = Init::Instance.Get();
-    EXPECT_FALSE(Init::Instance->AtlasRoot().empty());
+    EXPECT_EQ(Init::Instance->AtlasRoot(), "AtlasLow");
+    StandIns::SetMemoryMegabytes(8192);
     Scenes::Load("Loading");
     Step(2);
     EXPECT_EQ(Init::Instance.Get(), first);
     EXPECT_EQ(Scenes::FindAll<Init>(Search::All).size(), 1u);
+    EXPECT_EQ(Init::Instance->AtlasRoot(), "AtlasLow");
 }
 
 }  // namespace

@@ -40,7 +40,10 @@ protected:
     }
 
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine->Frame(FRAME, std::exchange(events, {}), {});
+        for (int i = 0; i < frames; ++i) {
+            platform->WaitUntilIdle();
+            engine->Frame(FRAME, std::exchange(events, {}), platform->Poll(FRAME));
+        }
     }
 
     void Seconds(float seconds) { Step(static_cast<int>(seconds / FRAME + 0.5f)); }

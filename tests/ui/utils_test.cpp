@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/text.h"
+#include "ui/node_extensions.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -46,6 +47,24 @@ TEST_F(UtilsStageTest, NarrowsOutlinesBelowTheNodeHiddenOnesToo) {
     root.Find("a")->Get<TextOutline>()->width = 3;
     Utils::CheckAllFontOutlineSize(root);
     EXPECT_EQ(root.Find("a")->Get<TextOutline>()->width, 2);
+}
+
+}  // namespace
+
+namespace {
+
+class NodeExtensionsTest : public UiTest {};
+
+TEST_F(NodeExtensionsTest, RemovedChildrenVanishAtOnceAndDieAtTheEndOfTheFrame) {
+    SceneNode& list = *Build("- {name: list, children: [{name: a}, {name: b}]}").front();
+    SceneNode& a = *list.Find("a");
+    const Ref<SceneNode> b = list.Find("b");
+    EXPECT_EQ(&TransformExt::RemoveAllChildren(list), &list);
+    EXPECT_FALSE(a.ActiveSelf());
+    EXPECT_TRUE(b);
+    Step();
+    EXPECT_FALSE(b);
+    EXPECT_EQ(list.ChildCount(), 0);
 }
 
 }  // namespace

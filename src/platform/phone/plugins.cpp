@@ -32,6 +32,12 @@ PluginValue LaunchReview(const PluginArguments&) {
     return Device::OpenUrl(Settings::Current().StorePageURL);
 }
 
+/// The desktop's file managers find a saved picture by themselves.
+PluginValue ScanFile(const PluginArguments& arguments) {
+    Argument<std::string>(arguments, 0);
+    return {};
+}
+
 PluginValue GetNavigationBarHeight(const PluginArguments&) {
     return Device::NavigationBarHeight();
 }
@@ -82,6 +88,7 @@ constexpr Method METHODS[] = {
     {"review.Review", "Initiailze", 0, InitializeReview},
     {"review.Review", "Launch", 0, LaunchReview},
     {"utils.Utils", "GetNavigationBarHeight", 0, GetNavigationBarHeight},
+    {"media.MediaScanner", "ScanFile", 1, ScanFile},
     {"email.EmailLauncher", "SendEmail", 2, SendEmail},
     {SIGN_IN_CLASS, "getInstance", 0, GetSignInInstance},
     {SIGN_IN_CLASS, "Initialize", 3, InitializeSignIn},

@@ -30,6 +30,7 @@ struct PluginListener {
 ///
 ///     review.Review              Initiailze(), Launch() -> bool
 ///     utils.Utils                GetNavigationBarHeight() -> int
+///     media.MediaScanner         ScanFile(path)
 ///     email.EmailLauncher        SendEmail(subject, address)
 ///     googlesignin.GoogleSignIn  getInstance() -> an object with Initialize(listener, clientId, bool) and SignIn();
 ///                                its googlesignin.IGoogleSignInListener gets OnSignIn(code, token or null)
