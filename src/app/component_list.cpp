@@ -17,10 +17,15 @@
 #include "core/i18n.h"
 #include "core/init.h"
 #include "engine/scene/schema.h"
+#include "engine/text/text.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/toggle.h"
 #include "jigsaw/board_ops.h"
 #include "jigsaw/jigsaw_game.h"
 #include "jigsaw/shard.h"
 #include "jigsaw/ui_game_top.h"
+#include "screens/settings/ui_setting_menu.h"
 #include "services/analytics_service.h"
 #include "services/email.h"
 #include "services/google_sign_in.h"
@@ -99,5 +104,6 @@ void RegisterGameComponents() {
     RegisterComponent<UIDialogNotifyUseMagnet>("UIDialogNotifyUseMagnet");
     RegisterComponent<UIGameTop>("UIGameTop");
     RegisterComponent<UIManager>("UIManager");
+    RegisterComponent<UISettingMenu>("UISettingMenu");
     RegisterComponent<UIThemeSwitcher>("UIThemeSwitcher");
 }

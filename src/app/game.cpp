@@ -8,6 +8,7 @@
 #include "engine/render/painter.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/text.h"
 #include "engine/widgets/register.h"
 
 namespace {
@@ -25,8 +26,6 @@ void FillList(DrawList& list, Stage& stage) {
 
 Game::Game(const GameOptions& options)
     : platform(std::make_unique<Platform>(options.platform)),
-      window(std::make_unique<Window>(options.platform.screen, options.window, options.mode)),
-      painter(std::make_unique<Painter>()),
       engine(std::make_unique<Engine>(options.platform.screen)) {
     RegisterEngineComponents();
     RegisterGameComponents();
@@ -36,6 +35,15 @@ Game::Game(const GameOptions& options)
     engine->afterUpdates = [](float seconds) { Actions::ActionManager::Step(seconds); };
     stage.RequestScene(FIRST_SCENE);
     stage.EndFrame();
+
+    // The first scene's pictures decode on the workers while the window opens and the driver gets ready for text.
+    window = std::make_unique<Window>(options.platform.screen, options.window, options.mode);
+    painter = std::make_unique<Painter>();
+    DrawList warmUp;
+    const Vec2 screen = stage.ScreenSize();
+    warmUp.Begin({0, 0, screen.x, screen.y});
+    Text::AddWarmUp(warmUp);
+    painter->WarmUp(warmUp, window->ScreenViewport());
 }
 
 Game::~Game() {

@@ -10,6 +10,7 @@
 #include "engine/faults.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite_atlas.h"
+#include "engine/render/texture_decode.h"
 #include "engine/scene/data.h"
 #include "engine/scene/field_types.h"
 #include "platform/files.h"
@@ -24,6 +25,7 @@ constexpr std::array<const char*, 3> PICTURE_ENDINGS{".png", ".jpg", ".jpeg"};
 struct Loaded {
     std::map<std::string, SpritePtr> sprites;
     std::map<std::string, TexturePtr> textures;
+    std::map<std::string, TextureDecode> decoding;  // Textures on their way, by the same keys.
     std::map<std::string, MaterialPtr> materials;
     std::map<std::string, SpriteAtlasPtr> atlasIndexes;  // Sprite names only, to check a name when it is read.
 };
@@ -31,6 +33,10 @@ struct Loaded {
 Loaded& Cache() {
     static Loaded loaded;
     return loaded;
+}
+
+std::string TextureKey(const std::string& name, int levels) {
+    return fmt::format("{}@{}", name, levels);
 }
 
 std::string Lower(std::string_view text) {
@@ -58,11 +64,15 @@ SpritePtr AtlasSprite(const std::string& name) {
     if (!index) index = SpriteAtlas::Load(ATLAS_FOLDER + tag);
     if (!index) throw AssetError(fmt::format("There is no atlas \"{}\" for the sprite \"{}\"", tag, name));
     if (!index->Has(sprite)) throw AssetError(fmt::format("The atlas \"{}\" has no sprite \"{}\"", tag, sprite));
-    return std::make_shared<Sprite>([tag, sprite] {
-        const SpriteAtlasPtr atlas = SpriteAtlas::Request(tag);
-        if (!atlas) throw AssetError(fmt::format("No atlas was delivered for \"{}\"", tag));
-        return atlas->GetFrame(sprite);
-    });
+    return std::make_shared<Sprite>(
+        [tag, sprite] {
+            const SpriteAtlasPtr atlas = SpriteAtlas::Request(tag);
+            if (!atlas) throw AssetError(fmt::format("No atlas was delivered for \"{}\"", tag));
+            return atlas->GetFrame(sprite);
+        },
+        [tag] {
+            if (const SpriteAtlasPtr atlas = SpriteAtlas::Request(tag)) atlas->Prepare();
+        });
 }
 
 Material::Value PropertyValue(const Data& value) {
@@ -90,7 +100,8 @@ SpritePtr LoadSprite(std::string_view name) {
     try {
         if (key.starts_with(PICTURES)) {
             if (!PictureFile(key)) throw AssetError(fmt::format("There is no picture \"{}\"", name));
-            sprite = std::make_shared<Sprite>([key] { return Sprite::Create(LoadTexture(key))->GetFrame(); });
+            sprite = std::make_shared<Sprite>([key] { return Sprite::Create(LoadTexture(key))->GetFrame(); },
+                                              [key] { PrepareTexture(key); });
         } else {
             sprite = AtlasSprite(key);
         }
@@ -103,18 +114,29 @@ SpritePtr LoadSprite(std::string_view name) {
 
 TexturePtr LoadTexture(std::string_view name, int levels) {
     const std::string key = Lower(name);
-    const std::string cacheKey = fmt::format("{}@{}", key, levels);
-    if (auto found = Cache().textures.find(cacheKey); found != Cache().textures.end()) return found->second;
+    const std::string cacheKey = TextureKey(key, levels);
+    Loaded& cache = Cache();
+    if (auto found = cache.textures.find(cacheKey); found != cache.textures.end()) return found->second;
     const auto file = key.starts_with(PICTURES) ? PictureFile(key) : std::nullopt;
     if (!file) throw AssetError(fmt::format("There is no picture \"{}\"", name));
+    auto decoding = cache.decoding.extract(cacheKey);
     TexturePtr texture;
     try {
-        texture = Texture::Create(DecodeImage(Files::Read(*file)), levels);
+        texture = decoding ? decoding.mapped().Take() : TextureDecode(*file, levels).Take();
     } catch (const std::runtime_error& error) {
         throw AssetError(fmt::format("The picture {} cannot be read: {}", file->filename().string(), error.what()));
     }
-    Cache().textures.emplace(cacheKey, texture);
+    cache.textures.emplace(cacheKey, texture);
     return texture;
+}
+
+void PrepareTexture(std::string_view name, int levels) {
+    const std::string key = Lower(name);
+    const std::string cacheKey = TextureKey(key, levels);
+    Loaded& cache = Cache();
+    if (cache.textures.contains(cacheKey) || cache.decoding.contains(cacheKey)) return;
+    const auto file = key.starts_with(PICTURES) ? PictureFile(key) : std::nullopt;
+    if (file) cache.decoding.emplace(cacheKey, TextureDecode(*file, levels));
 }
 
 MaterialPtr LoadMaterial(std::string_view name) {
@@ -149,6 +171,10 @@ void ReleaseUnused() {
     std::erase_if(cache.sprites, unused);
     std::erase_if(cache.materials, unused);
     std::erase_if(cache.textures, unused);
+    // A picture that started decoding for a sprite that has gone is not waited for.
+    std::erase_if(cache.decoding, [&cache](const auto& entry) {
+        return !cache.sprites.contains(entry.first.substr(0, entry.first.rfind('@')));
+    });
     cache.atlasIndexes.clear();
     SpriteAtlas::ReleaseUnused();
     RenderTexture::ReleaseUnused();

@@ -15,6 +15,10 @@ SpritePtr LoadSprite(std::string_view name);
 /// "images/<picture>", without its file ending.
 TexturePtr LoadTexture(std::string_view name, int levels = Texture::ALL_LEVELS);
 
+/// Starts decoding the picture on a worker thread, for `LoadTexture` to wait for. A missing one is left for
+/// `LoadTexture` to report.
+void PrepareTexture(std::string_view name, int levels = Texture::ALL_LEVELS);
+
 /// Described by "shaders/materials/<name>.yaml": `shader` (one pass or a list) and `properties`.
 MaterialPtr LoadMaterial(std::string_view name);
 

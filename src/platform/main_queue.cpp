@@ -9,3 +9,7 @@ void MainQueue::Post(std::function<void()> work) {
 void MainQueue::RunOnWorker(std::function<void()> job) {
     Threads::Get().RunOnWorker(std::move(job));
 }
+
+bool MainQueue::HasWorkers() {
+    return Threads::Find() != nullptr;
+}

@@ -11,4 +11,7 @@ void Post(std::function<void()> work);
 /// Runs `job` on a worker thread; the job must not throw. It hands its result back with `Post`.
 void RunOnWorker(std::function<void()> job);
 
+/// Whether a platform runs, and with it the workers.
+bool HasWorkers();
+
 }  // namespace MainQueue

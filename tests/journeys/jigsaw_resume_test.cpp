@@ -80,7 +80,7 @@ TEST_F(ResumeJourney, AHalfDoneRotatedBoardComesBackAsItWas) {
     for (size_t i = 0; i < before.pieces.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(after.pieces[i].placement, before.pieces[i].placement);
-        // A piece in the tray is not saved: it is turned anew, as the random source falls on this run.
+        // The saved board holds what lies on the board; a piece in the tray is dealt a turn anew.
         if (before.pieces[i].InTray()) continue;
         EXPECT_EQ(after.pieces[i].angle, before.pieces[i].angle);
         EXPECT_NEAR(after.pieces[i].position.x, before.pieces[i].position.x, 1e-3);

@@ -1,5 +1,30 @@
 // Runs every benchmark of the game. Targets are given with each, as counters named "target_ms" and the like.
+//
+// Some cases measure a fresh process: they start this program again with one of the child modes below.
 
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+#include <cstring>
+#include <exception>
+#include <iostream>
+
+#include "child_run.h"
+#include "start_to_title.h"
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], START_TO_TITLE_CHILD) == 0) {
+        try {
+            std::cout << MeasureStartToTitle(argv[2]) << "\n";
+            return 0;
+        } catch (const std::exception& error) {
+            std::cerr << "pelgrove-bench: " << error.what() << "\n";
+            return 1;
+        }
+    }
+    ChildRun::SetProgram(argv[0]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

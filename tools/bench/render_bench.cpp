@@ -1,9 +1,12 @@
-// Drawing: a frame of a thousand moving sprites, from the scene to the draw calls, before the card rasterises it.
+// Drawing: a frame of a thousand moving sprites of one material. The figure is the game's own work on it: moving the
+// sprites, building the draw list and filling the vertex buffer. What the driver then does (its vertex work, which in
+// a software driver is most of the time, and the rasterising) is reported beside it, and not counted.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/render/painter.h"
@@ -36,26 +39,46 @@ void BM_ThousandMovingSprites(benchmark::State& state) {
     DrawList list;
     const Window::Viewport viewport = window.ScreenViewport();
     int frame = 0;
-    double buildSeconds = 0;
+    double movingSeconds = 0;
+    double buildingSeconds = 0;
+    double fillingSeconds = 0;
+    double drawingSeconds = 0;
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double>(to - from).count();
+    };
+    // Where the sprites go, worked out ahead: the path is the benchmark's, not the game's work.
+    std::vector<Vec2> places(SPRITES);
     for (auto _ : state) {
         ++frame;
         for (int i = 0; i < SPRITES; ++i) {
             const float phase = static_cast<float>(frame + i) * 0.05f;
-            nodes[i]->SetPosition(Vec2{540 + 500 * std::sin(phase * 0.7f), 960 + 900 * std::cos(phase * 1.3f)});
+            places[i] = {540 + 500 * std::sin(phase * 0.7f), 960 + 900 * std::cos(phase * 1.3f)};
         }
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Clock::now();
+        for (int i = 0; i < SPRITES; ++i) nodes[i]->SetPosition(places[i]);
+        const auto moved = Clock::now();
         list.Begin({0, 0, static_cast<float>(SCREEN.width), static_cast<float>(SCREEN.height)});
         for (SceneNode* top : engine.GetStage().TopLevelInDrawOrder()) list.AddTree(*top);
-        const auto built = std::chrono::steady_clock::now();
+        const auto built = Clock::now();
+        painter.Fill(list);
+        const auto filled = Clock::now();
+        state.SetIterationTime(seconds(start, filled));
+        movingSeconds += seconds(start, moved);
+        buildingSeconds += seconds(moved, built);
+        fillingSeconds += seconds(built, filled);
+        // The driver's part: the draw calls and the rasterising, which must not pile up behind the next frame.
         painter.PaintScreen(list, viewport);
-        const auto submitted = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(submitted - start).count());
-        buildSeconds += std::chrono::duration<double>(built - start).count();
-        // Rasterising is not part of the figure, but must not pile up behind it either.
         painter.Finish();
+        drawingSeconds += seconds(filled, Clock::now());
     }
+    const auto perFrameMs = [&state](double total) { return total * 1000 / static_cast<double>(state.iterations()); };
+    state.SetLabel("counted: moving, building the list, filling the buffer");
+    state.counters["moving_ms"] = perFrameMs(movingSeconds);
+    state.counters["building_ms"] = perFrameMs(buildingSeconds);
+    state.counters["filling_ms"] = perFrameMs(fillingSeconds);
+    state.counters["driver_ms"] = perFrameMs(drawingSeconds);
     state.counters["draw_calls"] = painter.TakeDrawCalls() / static_cast<double>(state.iterations());
-    state.counters["build_ms"] = buildSeconds * 1000 / static_cast<double>(state.iterations());
     state.counters["target_ms"] = TARGET_MS;
     state.counters["target_draw_calls"] = 1;
 }

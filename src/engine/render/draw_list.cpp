@@ -1,15 +1,18 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
+
+#include "engine/render/versions.h"
 
 namespace {
 
 constexpr float BYTE_MAX = 255;
 
 std::uint32_t ToByte(float channel) {
-    return static_cast<std::uint32_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * BYTE_MAX));
+    // Rounded by adding a half: the value is never negative, and a call to a rounding function costs more than all
+    // the rest of a sprite's colour.
+    return static_cast<std::uint32_t>(std::clamp(channel, 0.0f, 1.0f) * BYTE_MAX + 0.5f);
 }
 
 }  // namespace
@@ -21,6 +24,7 @@ std::uint32_t PackColor(Color color) {
 
 void DrawList::Begin(Rect worldView) {
     view = worldView;
+    stamp = NextVersion();
     state = {worldView, 1};
     vertices.clear();
     batches.clear();
@@ -35,15 +39,12 @@ void DrawList::Use(Material* newMaterial, Texture* newTexture) {
 
 void DrawList::AddQuad(const Affine& toWorld, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs,
                        const std::array<std::uint32_t, 4>& colors, float extra) {
+    if (state.opacity <= 0) return;
     std::array<Vec2, 4> world;
-    Vec2 min = toWorld.Point(corners[0]);
-    Vec2 max = min;
-    for (int i = 0; i < 4; ++i) {
-        world[i] = toWorld.Point(corners[i]);
-        min = glm::min(min, world[i]);
-        max = glm::max(max, world[i]);
-    }
-    if (!Rect::Between(min, max).Overlaps(state.clip) || state.opacity <= 0) return;
+    for (int i = 0; i < 4; ++i) world[i] = toWorld.Point(corners[i]);
+    const Vec2 min = glm::min(glm::min(world[0], world[1]), glm::min(world[2], world[3]));
+    const Vec2 max = glm::max(glm::max(world[0], world[1]), glm::max(world[2], world[3]));
+    if (!Rect::Between(min, max).Overlaps(state.clip)) return;
 
     const bool continues = !batches.empty() && batches.back().material == material &&
                            batches.back().texture == texture && batches.back().clip == state.clip;
@@ -52,7 +53,10 @@ void DrawList::AddQuad(const Affine& toWorld, const std::array<Vec2, 4>& corners
                            state.clip, static_cast<int>(vertices.size() / 4), 0});
     }
     ++batches.back().quadCount;
-    for (int i = 0; i < 4; ++i) vertices.push_back({world[i], uvs[i], colors[i], state.opacity, extra});
+    const std::size_t first = vertices.size();
+    vertices.resize(first + 4);
+    Vertex* corner = vertices.data() + first;
+    for (int i = 0; i < 4; ++i) corner[i] = {world[i], uvs[i], colors[i], state.opacity, extra};
 }
 
 void DrawList::AddRect(const Affine& toWorld, const Rect& rect, Vec2 uvBottomLeft, Vec2 uvTopRight, std::uint32_t color,

@@ -55,6 +55,10 @@ public:
     void AddRect(const Affine& toWorld, const Rect& rect, Vec2 uvBottomLeft, Vec2 uvTopRight, std::uint32_t color,
                  float extra = 0);
 
+    /// Tells apart what two lists hold, or one list before and after `Begin`: equal stamps and vertex counts mean
+    /// the same vertices.
+    std::uint64_t Stamp() const { return stamp; }
+
     const Rect& View() const { return view; }
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<Batch>& Batches() const { return batches; }
@@ -64,6 +68,7 @@ public:
 
 private:
     Rect view;
+    std::uint64_t stamp = 0;
     Material* material = nullptr;  // Of the next quads, as `Use` set them.
     Texture* texture = nullptr;
     std::vector<Vertex> vertices;

@@ -97,6 +97,12 @@ void Painter::PaintScreen(const DrawList& list, const Window::Viewport& viewport
     Paint(copy, screen, std::nullopt, 0, Blend::Replace);
 }
 
+void Painter::WarmUp(const DrawList& list, const Window::Viewport& viewport) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Paint(list, Screen(viewport), std::nullopt);
+    drawCalls = 0;
+}
+
 void Painter::Paint(const DrawList& list, RenderTexture& target, std::optional<Color> clear, int pass, Blend blend) {
     target.BindAsTarget();
     Paint(list, {0, 0, target.Width(), target.Height(), true}, clear, pass, blend);
@@ -118,9 +124,20 @@ void Painter::Paint(const DrawList& list, const Target& target, std::optional<Co
         glDisable(GL_BLEND);
     }
     glBindVertexArray(vertexArray);
-    Upload(list.Vertices());
+    if (!Holds(list)) Fill(list);
     for (const auto& batch : list.Batches()) Draw(batch, target, list.View(), pass);
     glDisable(GL_SCISSOR_TEST);
+}
+
+void Painter::Fill(const DrawList& list) {
+    glBindVertexArray(vertexArray);
+    Upload(list.Vertices());
+    heldStamp = list.Stamp();
+    heldVertices = list.Vertices().size();
+}
+
+bool Painter::Holds(const DrawList& list) const {
+    return heldStamp != 0 && heldStamp == list.Stamp() && heldVertices == list.Vertices().size();
 }
 
 void Painter::Upload(const std::vector<Vertex>& vertices) {

@@ -44,6 +44,15 @@ public:
     void Paint(const DrawList& list, const Target& target, std::optional<Color> clear, int pass = 0,
                Blend blend = Blend::Over);
 
+    /// Draws a list of transparent quads, such as `Text::AddWarmUp` gives, into the window. Drivers finish a
+    /// program for a kind of texture at its first draw, which can take tens of milliseconds; this has that done while
+    /// the main thread would otherwise wait. What follows clears the window anyway.
+    void WarmUp(const DrawList& list, const Window::Viewport& viewport);
+
+    /// Puts the list's vertices into the buffer that drawing reads, so that the next `Paint` of the list need not.
+    /// All of this is the game's own work; what the driver does with the vertices comes with the draw calls.
+    void Fill(const DrawList& list);
+
     /// Draw calls of the lists drawn since the last call.
     int TakeDrawCalls();
 
@@ -52,6 +61,7 @@ public:
 
 private:
     void Upload(const std::vector<Vertex>& vertices);
+    bool Holds(const DrawList& list) const;
     void Draw(const DrawList::Batch& batch, const Target& target, const Rect& view, int pass);
 
     unsigned vertexArray = 0;
@@ -59,6 +69,8 @@ private:
     unsigned indexBuffer = 0;
     long vertexCapacity = 0;  // Bytes.
     int indexedQuads = 0;
+    std::uint64_t heldStamp = 0;  // Of the list whose vertices the buffer holds, and their count.
+    std::size_t heldVertices = 0;
     std::shared_ptr<Texture> white;
     int drawCalls = 0;
     int context = 0;

@@ -21,7 +21,12 @@ public:
     /// `region` is in the texture's pixels, origin bottom left.
     static std::shared_ptr<Sprite> Create(TexturePtr texture, Rect region);
 
-    explicit Sprite(std::function<Frame()> loadFrame) : load(std::move(loadFrame)) {}
+    /// `prepareFrame`, when given, starts the work of `loadFrame` on a worker thread, for `loadFrame` to finish.
+    explicit Sprite(std::function<Frame()> loadFrame, std::function<void()> prepareFrame = nullptr)
+        : load(std::move(loadFrame)), prepare(std::move(prepareFrame)) {}
+
+    /// About to be drawn: its picture may start decoding now, beside the other pictures of the screen.
+    void Prepare() const;
 
     const Frame& GetFrame() const;
     const TexturePtr& GetTexture() const { return GetFrame().texture; }
@@ -29,6 +34,7 @@ public:
 
 private:
     mutable std::function<Frame()> load;  // Dropped once it has run.
+    mutable std::function<void()> prepare;
     mutable Frame frame;
 };
 

@@ -91,9 +91,16 @@ SpriteAtlasPtr SpriteAtlas::Request(const std::string& tag) {
 }
 
 void SpriteAtlas::ReleaseUnused() {
+    // One whose picture is still decoding was prepared for a sprite about to be drawn.
     std::erase_if(LoadedByDefault(), [](const auto& entry) {
-        return !entry.second || !entry.second->texture || entry.second->texture.use_count() == 1;
+        const SpriteAtlasPtr& atlas = entry.second;
+        return !atlas || (!atlas->decoding && (!atlas->texture || atlas->texture.use_count() == 1));
     });
+}
+
+void SpriteAtlas::Prepare() {
+    if (texture || decoding) return;
+    decoding.emplace(Files::Join(Files::PackageDir(), resourceName + ".png"), Texture::ALL_LEVELS);
 }
 
 Sprite::Frame SpriteAtlas::GetFrame(const std::string& sprite) {
@@ -102,12 +109,13 @@ Sprite::Frame SpriteAtlas::GetFrame(const std::string& sprite) {
         throw AssetError(fmt::format("The atlas {} has no sprite \"{}\"", resourceName, sprite));
     }
     if (!texture) {
-        const std::string file = resourceName + ".png";
+        Prepare();
         try {
-            texture = Texture::Create(DecodeImage(Files::Read(Files::Join(Files::PackageDir(), file))));
+            texture = decoding->Take();
         } catch (const std::runtime_error& error) {
-            throw AssetError(fmt::format("The atlas picture {} cannot be read: {}", file, error.what()));
+            throw AssetError(fmt::format("The atlas picture {}.png cannot be read: {}", resourceName, error.what()));
         }
+        decoding.reset();
     }
     const Entry& entry = found->second;
     const auto width = static_cast<float>(texture->Width());

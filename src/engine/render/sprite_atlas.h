@@ -3,9 +3,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/sprite.h"
+#include "engine/render/texture_decode.h"
 
 class Object;
 class SpriteAtlas;
@@ -31,6 +33,8 @@ public:
 
     bool Has(const std::string& sprite) const { return entries.contains(sprite); }
     Sprite::Frame GetFrame(const std::string& sprite);
+    /// Starts decoding its picture on a worker thread, for the first `GetFrame` to wait for.
+    void Prepare();
 
 private:
     struct Entry {
@@ -42,4 +46,5 @@ private:
     std::string resourceName;
     std::map<std::string, Entry> entries;
     TexturePtr texture;
+    std::optional<TextureDecode> decoding;
 };

@@ -38,19 +38,19 @@ std::vector<std::uint8_t> Halved(const std::vector<std::uint8_t>& pixels, int wi
     const int halfWidth = LevelSide(width, 1);
     const int halfHeight = LevelSide(height, 1);
     std::vector<std::uint8_t> half(static_cast<std::size_t>(halfWidth) * halfHeight * RGBA_BYTES);
+    const auto row = [&pixels, width](int y) {
+        return pixels.data() + static_cast<std::size_t>(y) * width * RGBA_BYTES;
+    };
     for (int y = 0; y < halfHeight; ++y) {
-        const int y0 = std::min(2 * y, height - 1);
-        const int y1 = std::min(2 * y + 1, height - 1);
+        const std::uint8_t* upper = row(std::min(2 * y, height - 1));
+        const std::uint8_t* lower = row(std::min(2 * y + 1, height - 1));
+        std::uint8_t* out = half.data() + static_cast<std::size_t>(y) * halfWidth * RGBA_BYTES;
         for (int x = 0; x < halfWidth; ++x) {
-            const int x0 = std::min(2 * x, width - 1);
-            const int x1 = std::min(2 * x + 1, width - 1);
+            const int left = std::min(2 * x, width - 1) * RGBA_BYTES;
+            const int right = std::min(2 * x + 1, width - 1) * RGBA_BYTES;
             for (int c = 0; c < RGBA_BYTES; ++c) {
-                const auto at = [&](int px, int py) {
-                    return pixels[(static_cast<std::size_t>(py) * width + px) * RGBA_BYTES + c];
-                };
-                const unsigned sum = at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1);
-                half[(static_cast<std::size_t>(y) * halfWidth + x) * RGBA_BYTES + c] =
-                    static_cast<std::uint8_t>((sum + 2) / 4);
+                const unsigned sum = upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c];
+                out[x * RGBA_BYTES + c] = static_cast<std::uint8_t>((sum + 2) / 4);
             }
         }
     }

@@ -19,6 +19,15 @@ const AtlasGlyph& GlyphAtlas::Find(const FontFace& face, unsigned glyph) {
     return found->second;
 }
 
+Texture& GlyphAtlas::FirstPage() {
+    if (pages.empty()) AddPage();
+    return *pages.front().texture;
+}
+
+void GlyphAtlas::AddPage() {
+    pages.push_back({Texture::CreateGrey(PAGE_SIZE, PAGE_SIZE), ShelfPacker(PAGE_SIZE, PAGE_SIZE, GLYPH_GAP)});
+}
+
 AtlasGlyph GlyphAtlas::Add(const FontFace& face, unsigned glyph) {
     const GlyphDistance distance = face.DrawDistance(glyph);
     if (distance.width == 0 || distance.height == 0) return {};
@@ -26,7 +35,7 @@ AtlasGlyph GlyphAtlas::Add(const FontFace& face, unsigned glyph) {
     std::optional<ShelfPacker::Spot> spot;
     if (!pages.empty()) spot = pages.back().packer.Place(distance.width, distance.height);
     if (!spot) {
-        pages.push_back({Texture::CreateGrey(PAGE_SIZE, PAGE_SIZE), ShelfPacker(PAGE_SIZE, PAGE_SIZE, GLYPH_GAP)});
+        AddPage();
         spot = pages.back().packer.Place(distance.width, distance.height);
         if (!spot) return {};
     }

@@ -27,6 +27,9 @@ public:
 
     const AtlasGlyph& Find(const FontFace& face, unsigned glyph);
 
+    /// The page that the first glyphs go to, made now if there is none.
+    Texture& FirstPage();
+
 private:
     struct Page {
         TexturePtr texture;
@@ -34,6 +37,7 @@ private:
     };
 
     AtlasGlyph Add(const FontFace& face, unsigned glyph);
+    void AddPage();
 
     std::vector<Page> pages;
     std::map<std::pair<const FontFace*, unsigned>, AtlasGlyph> glyphs;

@@ -24,6 +24,12 @@ struct Text::Cache {
     Rect fittedIn;
 };
 
+void Text::AddWarmUp(DrawList& list) {
+    list.Use(TextMaterial(), &GlyphAtlas::Shared().FirstPage());
+    // A transparent pixel: a quad of no size would be dropped.
+    list.AddRect({}, Rect{0, 0, 1, 1}, {0, 0}, {0, 0}, 0);
+}
+
 void Text::Describe(Schema<Text>& schema) {
     schema.Inherit<Drawable>();
     schema.Field("text", &Text::text);

@@ -31,6 +31,10 @@ public:
     bool Overflows() const;
     bool HasMissingGlyphs() const;
 
+    /// A transparent quad of a pixel, drawn as text is drawn. Drawn ahead of the first text, it gets the graphics
+    /// driver ready for text while there is other work to wait for.
+    static void AddWarmUp(DrawList& list);
+
 private:
     struct Cache;
 

@@ -21,6 +21,15 @@ void Image::Describe(Schema<Image>& schema) {
     schema.Field("borderScale", &Image::borderScale);
 }
 
+void Image::SetSprite(SpritePtr value) {
+    sprite = std::move(value);
+    if (sprite && Enabled() && Node().ActiveInHierarchy()) sprite->Prepare();
+}
+
+void Image::OnEnable() {
+    if (sprite) sprite->Prepare();
+}
+
 void Image::SetNativeSize() {
     if (sprite) Node().SetSize(sprite->Size());
 }
@@ -61,6 +70,10 @@ void RawImage::Paint(DrawList& list, Color shownColor) {
 void SpriteRenderer::Describe(Schema<SpriteRenderer>& schema) {
     schema.Inherit<Drawable>();
     schema.Field("sprite", &SpriteRenderer::sprite);
+}
+
+void SpriteRenderer::OnEnable() {
+    if (sprite) sprite->Prepare();
 }
 
 void SpriteRenderer::Paint(DrawList& list, Color shownColor) {

@@ -18,7 +18,7 @@ public:
     static void Describe(Schema<Image>& schema);
 
     const SpritePtr& GetSprite() const { return sprite; }
-    void SetSprite(SpritePtr value) { sprite = std::move(value); }
+    void SetSprite(SpritePtr value);
 
     /// Gives the node the sprite's own size.
     void SetNativeSize();
@@ -30,6 +30,7 @@ public:
     float borderScale = 1;
 
 private:
+    void OnEnable() override;
     void Paint(DrawList& list, Color shownColor) override;
 
     SpritePtr sprite;
@@ -54,6 +55,7 @@ public:
     SpritePtr sprite;
 
 private:
+    void OnEnable() override;
     void Paint(DrawList& list, Color shownColor) override;
     Rect PaintedRect() const override;
 };

@@ -25,6 +25,6 @@ private:
     std::vector<std::function<void()>> posted;
 
     // Last, so that they have stopped before the queue that they post to goes away.
-    WorkerPool workers{2};
+    WorkerPool workers{4};
     WorkerPool phone{1};
 };

@@ -42,6 +42,29 @@ TEST_F(PainterTest, APlainRectangleCoversItsPixelsAndNoOthers) {
     EXPECT_EQ(painter->TakeDrawCalls(), 1);
 }
 
+TEST_F(PainterTest, AFilledListIsDrawnFromTheBufferUntilItOrAnotherListChangesIt) {
+    list.AddRect({}, {0, 0, 16, 16}, {0, 1}, {1, 0}, OPAQUE_RED);
+    painter->Fill(list);
+    EXPECT_THAT(At(Render(list), 8, 8), NearRgb(RED));
+
+    // Another list fills the buffer with its own vertices; the first is uploaded again when it is drawn.
+    DrawList other;
+    other.Begin(Whole());
+    other.AddRect({}, {32, 32, 16, 16}, {0, 1}, {1, 0}, PackColor({0, 1, 0, 1}));
+    EXPECT_THAT(At(Render(other), 40, 40), NearRgb(GREEN));
+    Bitmap pixels = Render(list);
+    EXPECT_THAT(At(pixels, 8, 8), NearRgb(RED));
+    EXPECT_THAT(At(pixels, 40, 40), NearRgb(BLACK));
+
+    // Begun anew with as many vertices in other places, the list is not mistaken for what the buffer holds.
+    painter->Fill(list);
+    list.Begin(Whole());
+    list.AddRect({}, {48, 0, 16, 16}, {0, 1}, {1, 0}, OPAQUE_RED);
+    pixels = Render(list);
+    EXPECT_THAT(At(pixels, 56, 8), NearRgb(RED));
+    EXPECT_THAT(At(pixels, 8, 8), NearRgb(BLACK));
+}
+
 TEST_F(PainterTest, AClipCutsAQuadAtItsEdgeAndSkipsWhatLiesOutside) {
     list.state.clip = {0, 0, 32, 40};
     list.AddRect({}, Whole(), {0, 1}, {1, 0}, OPAQUE_RED);
