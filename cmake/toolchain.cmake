@@ -1,6 +1,10 @@
 # Compiler and linker settings, and the helper that every folder's CMakeLists.txt lists its sources with.
 
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
+# The fuzz targets are built with clang, which lacks gcc's narrower shadowing warning.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wshadow=local)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

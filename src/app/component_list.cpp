@@ -12,6 +12,11 @@
 #include "blockpuzzle/ui_dialog_game_over_rank_item.h"
 #include "blockpuzzle/ui_dialog_game_pause.h"
 #include "blockpuzzle/ui_dialog_notify_use_magnet.h"
+#include "content/download_manager.h"
+#include "content/loading_mark.h"
+#include "content/pack_downloader.h"
+#include "content/ui_enter_world.h"
+#include "content/updater.h"
 #include "core/audio_manager.h"
 #include "core/global_store.h"
 #include "core/i18n.h"
@@ -25,10 +30,37 @@
 #include "jigsaw/jigsaw_game.h"
 #include "jigsaw/shard.h"
 #include "jigsaw/ui_game_top.h"
+#include "screens/bonus/coin_store.h"
+#include "screens/bonus/ui_bonus.h"
+#include "screens/bonus/ui_login_award.h"
+#include "screens/bonus/ui_share_award.h"
+#include "screens/continue/ui_notify_continue.h"
+#include "screens/levelselect/level_select_picture.h"
+#include "screens/levelselect/picture_scroller.h"
+#include "screens/levelselect/ui_level_select.h"
+#include "screens/pictureset/ui_picture_list_row_item.h"
+#include "screens/pictureset/ui_picture_set.h"
+#include "screens/reward/level_progress_bar.h"
+#include "screens/reward/stamp_shards_grid.h"
+#include "screens/reward/ui_level_stamps.h"
+#include "screens/reward/ui_panel_reward.h"
 #include "screens/settings/ui_setting_menu.h"
+#include "screens/store/pack_tile.h"
+#include "screens/store/ui_new_packs.h"
+#include "screens/store/ui_puzzle_store.h"
+#include "screens/store/ui_puzzle_store_tab_button.h"
+#include "screens/wheel/extra_bonus_spin.h"
+#include "screens/wheel/extra_bonus_timer.h"
+#include "screens/wheel/temp_remove_ads_timer.h"
+#include "screens/world/place_mark.h"
+#include "screens/world/ui_world.h"
+#include "screens/world/world_map_ops.h"
+#include "services/ads_manager.h"
 #include "services/analytics_service.h"
 #include "services/email.h"
 #include "services/google_sign_in.h"
+#include "services/log_event_service.h"
+#include "services/requesting_layer.h"
 #include "ui/android_utils.h"
 #include "ui/back_swipe_ops.h"
 #include "ui/button_looks.h"
@@ -38,6 +70,7 @@
 #include "ui/msg_box.h"
 #include "ui/msg_rate_us.h"
 #include "ui/multi_language.h"
+#include "ui/remote_image.h"
 #include "ui/review.h"
 #include "ui/safe_area.h"
 #include "ui/scene_change.h"
@@ -51,6 +84,7 @@
 
 void RegisterGameComponents() {
     RegisterComponent<Actions::ActionManager>("ActionManager");
+    RegisterComponent<AdsManager>("AdsManager");
     RegisterComponent<AnalyticsService>("AnalyticsService");
     RegisterComponent<AndroidUtils>("AndroidUtils");
     RegisterComponent<AudioManager>("AudioManager");
@@ -63,9 +97,14 @@ void RegisterGameComponents() {
     RegisterComponent<ButtonChildrenColor>("ButtonChildrenColor");
     RegisterComponent<ButtonPressDarker>("ButtonPressDarker");
     RegisterComponent<CandidateBox>("CandidateBox");
+    RegisterComponent<CoinStore>("CoinStore");
+    RegisterComponent<CoinStoreItem>("CoinStoreItem");
     RegisterComponent<ColorGroup>("ColorGroup");
     RegisterComponent<DebugLayer>("DebugLayer");
+    RegisterComponent<DownloadManager>("DownloadManager");
     RegisterComponent<Email>("Email");
+    RegisterComponent<ExtraBonusSpin>("ExtraBonusSpin");
+    RegisterComponent<ExtraBonusTimer>("ExtraBonusTimer");
     RegisterComponent<FullScreenBG>("FullScreenBG");
     RegisterComponent<GlobalStore>("GlobalStore");
     RegisterComponent<GoogleSignIn>("GoogleSignIn");
@@ -74,11 +113,20 @@ void RegisterGameComponents() {
     RegisterComponent<I18N>("I18N");
     RegisterComponent<Init>("Init");
     RegisterComponent<JigsawGame>("JigsawGame");
+    RegisterComponent<LevelProgressBar>("LevelProgressBar");
+    RegisterComponent<LevelSelectPicture>("LevelSelectPicture");
     RegisterComponent<LimitRange>("LimitRange");
+    RegisterComponent<LoadingMark>("LoadingMark");
+    RegisterComponent<LogEventService>("LogEventService");
     RegisterComponent<MsgBox>("MsgBox");
     RegisterComponent<MsgRateUs>("MsgRateUs");
     RegisterComponent<MultiLanguage>("MultiLanguage");
+    RegisterComponent<PackDownloader>("PackDownloader");
+    RegisterComponent<PictureScroller>("PictureScroller");
+    RegisterComponent<PlaceMark>("PlaceMark");
     RegisterComponent<RadialProgress>("RadialProgress");
+    RegisterComponent<RemoteImage>("RemoteImage");
+    RegisterComponent<RequestingLayer>("RequestingLayer");
     RegisterComponent<ResCache>("ResCache");
     RegisterComponent<Review>("Review");
     RegisterComponent<SafeArea>("SafeArea");
@@ -89,8 +137,10 @@ void RegisterGameComponents() {
     RegisterComponent<ShardMaterialAnimation>("ShardMaterialAnimation");
     RegisterComponent<SmartScaleLayout>("SmartScaleLayout");
     RegisterComponent<SpriteAtlasLoader>("SpriteAtlasLoader");
+    RegisterComponent<StampShardsGrid>("StampShardsGrid");
     RegisterComponent<TabButton>("TabButton");
     RegisterComponent<TabButtonGroup>("TabButtonGroup");
+    RegisterComponent<TempRemoveAdsTimer>("TempRemoveAdsTimer");
     RegisterComponent<TextLayout>("TextLayout");
     RegisterComponent<ThickButton>("ThickButton");
     RegisterComponent<ToggleButton>("ToggleButton");
@@ -98,12 +148,31 @@ void RegisterGameComponents() {
     RegisterComponent<TutorialClassic_1>("TutorialClassic_1");
     RegisterComponent<TutorialClassic_2>("TutorialClassic_2");
     RegisterComponent<TutorialClassic_3>("TutorialClassic_3");
+    RegisterComponent<UIBonus>("UIBonus");
     RegisterComponent<UIDialogGameOver>("UIDialogGameOver");
     RegisterComponent<UIDialogGameOverRankItem>("UIDialogGameOverRankItem");
     RegisterComponent<UIDialogGamePause>("UIDialogGamePause");
     RegisterComponent<UIDialogNotifyUseMagnet>("UIDialogNotifyUseMagnet");
+    RegisterComponent<UIEnterWorld>("UIEnterWorld");
     RegisterComponent<UIGameTop>("UIGameTop");
+    RegisterComponent<UILevelSelect>("UILevelSelect");
+    RegisterComponent<UILevelStamps>("UILevelStamps");
+    RegisterComponent<UILevelStampsItem>("UILevelStampsItem");
+    RegisterComponent<UILoginAward>("UILoginAward");
     RegisterComponent<UIManager>("UIManager");
+    RegisterComponent<UINewPacks>("UINewPacks");
+    RegisterComponent<UINewPacksListRowItem>("UINewPacksListRowItem");
+    RegisterComponent<UINotifyContinue>("UINotifyContinue");
+    RegisterComponent<UIPanelReward>("UIPanelReward");
+    RegisterComponent<UIPictureListRowItem>("UIPictureListRowItem");
+    RegisterComponent<UIPictureSet>("UIPictureSet");
+    RegisterComponent<UIPuzzleStore>("UIPuzzleStore");
+    RegisterComponent<UIPuzzleStoreListRowItem>("UIPuzzleStoreListRowItem");
+    RegisterComponent<UIPuzzleStoreTabButton>("UIPuzzleStoreTabButton");
     RegisterComponent<UISettingMenu>("UISettingMenu");
+    RegisterComponent<UIShareAward>("UIShareAward");
     RegisterComponent<UIThemeSwitcher>("UIThemeSwitcher");
+    RegisterComponent<UIWorld>("UIWorld");
+    RegisterComponent<Updater>("Updater");
+    RegisterComponent<WorldMapOps>("WorldMapOps");
 }

@@ -8,8 +8,17 @@
 
 namespace {
 
+/// Far beyond any game, and far enough below the end of an int that the game can go on scoring and dealing.
+constexpr int MAX_COUNT = 1'000'000'000;
+
 std::string CandidateKey(int box) {
     return fmt::format("candidate_{}", box);
+}
+
+int ReadCount(const JsonValue& value, std::string_view name) {
+    const int count = value.AsInt();
+    if (count < 0 || count > MAX_COUNT) throw JsonError(fmt::format("the {} {} is out of range", name, count));
+    return count;
 }
 
 }  // namespace
@@ -46,7 +55,7 @@ std::optional<std::string> BlockGame::Restore(std::string_view text) {
         const JsonValue state = JsonValue::Parse(text);
         const int width = state["width"].AsInt();
         const int height = state["height"].AsInt();
-        score = state["score"].AsInt();
+        score = ReadCount(state["score"], "score");
         gameTime = state["time"].AsNumber();
         const JsonValue& board = state["board"];
         for (int ty = 0; ty < height; ++ty) {
@@ -58,7 +67,7 @@ std::optional<std::string> BlockGame::Restore(std::string_view text) {
         }
         RestoreBoxes(state);
         const JsonValue* savedTurn = state.Find("turn");
-        turn = savedTurn ? savedTurn->AsInt() : 0;
+        turn = savedTurn ? ReadCount(*savedTurn, "turn") : 0;
     } catch (const JsonError& error) {
         return error.what();
     }

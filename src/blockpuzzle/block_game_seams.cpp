@@ -1,6 +1,9 @@
 #include "blockpuzzle/block_game_seams.h"
 
+#include <fmt/core.h>
+
 #include <numeric>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -50,10 +53,35 @@ void OnAdEvent(const Ads::Event& event) {
     });
 }
 
+// Bounds that keep the dealer's sums and the chance's decay within an int, far beyond any sensible document.
+constexpr int MAX_WEIGHT = 1'000'000;
+constexpr int MAX_TURN = 10'000;
+constexpr int MAX_PERCENT = 100;
+
+/// One weight per shape of the catalogue, so that every draw is a shape; a negative weight counts as 0.
 std::vector<int> ReadWeights(const JsonValue& list) {
+    if (list.Count() != ConfigShapeProbabilities::SHAPE_COUNT) {
+        throw JsonError(fmt::format("{} weights for {} shapes", list.Count(), ConfigShapeProbabilities::SHAPE_COUNT));
+    }
     std::vector<int> weights;
-    for (const JsonValue& weight : list.Items()) weights.push_back(std::max(0, weight.AsInt()));
+    for (const JsonValue& weight : list.Items()) {
+        if (weight.AsInt() > MAX_WEIGHT) throw JsonError(fmt::format("the weight {} is too large", weight.AsInt()));
+        weights.push_back(std::max(0, weight.AsInt()));
+    }
     return weights;
+}
+
+int ReadBounded(const JsonValue& protect, std::string_view name, int high) {
+    const int value = protect[name].AsInt();
+    if (value < 0 || value > high) throw JsonError(fmt::format("\"{}\" is {}, not 0 to {}", name, value, high));
+    return value;
+}
+
+ConfigShapeProbabilities::Protect ReadProtect(const JsonValue& protect) {
+    return {
+        ReadBounded(protect, "init_turn", MAX_TURN),          ReadBounded(protect, "init_percent", MAX_PERCENT),
+        ReadBounded(protect, "turn_decay", MAX_PERCENT),      ReadBounded(protect, "min", MAX_PERCENT),
+        ReadBounded(protect, "candidate_decay", MAX_PERCENT), ReadBounded(protect, "init_trigger_last_turn", MAX_TURN)};
 }
 
 }  // namespace
@@ -102,11 +130,7 @@ BlockGame::Dealer ClassicDealer(int spriteCount) {
         const JsonValue document =
             JsonValue::Parse(Files::Read(Files::PackageDir() / "data" / "shape-probability.json"));
         weights = ReadWeights(document["shape_prob"]["classic_8x8"]);
-        const JsonValue& protect = document["protect_8x8"]["classic"];
-        dealer.protect = ConfigShapeProbabilities::Protect{
-            protect["init_turn"].AsInt(),       protect["init_percent"].AsInt(),
-            protect["turn_decay"].AsInt(),      protect["min"].AsInt(),
-            protect["candidate_decay"].AsInt(), protect["init_trigger_last_turn"].AsInt()};
+        dealer.protect = ReadProtect(document["protect_8x8"]["classic"]);
     } catch (const std::exception& error) {
         Log::Error("the shape weights cannot be read: {}", error.what());
     }

@@ -1,14 +1,17 @@
 #include "blockpuzzle/protect_chance.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace ProtectChance {
 
 int ForTurn(const std::optional<ConfigShapeProbabilities::Protect>& protect, int turn) {
     if (!protect || turn < protect->initTurn) return 0;
-    const int fallFrom = protect->initTurn + protect->initTriggerLastTurn;
-    int percent = protect->initPercent;
+    // Wide, since a restored game may stand at any turn.
+    const std::int64_t fallFrom = std::int64_t{protect->initTurn} + protect->initTriggerLastTurn;
+    std::int64_t percent = protect->initPercent;
     if (turn >= fallFrom) percent += protect->turnDecay * (fallFrom - turn);
-    if (percent < protect->min) percent = protect->min;
-    return percent;
+    return static_cast<int>(std::max<std::int64_t>(percent, protect->min));
 }
 
 int AfterProtectPiece(int percent, const ConfigShapeProbabilities::Protect& protect) {

@@ -30,11 +30,14 @@ Date ReadDay(std::string_view text) {
 void ConfigDaily::LoadConfig(const JsonValue& daily) {
     calendar->startDate = ReadDay(daily["start"].AsString());
     calendar->todayDate = ReadDay(daily["today"].AsString());
+    // Counted first, since stepping month by month past the last year that a date can hold would wrap round and
+    // never end.
+    const std::chrono::year_month first = calendar->startDate.year() / calendar->startDate.month();
+    const std::chrono::year_month last = calendar->todayDate.year() / calendar->todayDate.month();
+    const int count = static_cast<int>((last - first).count()) + 1;
     std::vector<Date> months;
-    for (Date month = FirstOfMonth(calendar->startDate); month <= calendar->todayDate;
-         month = month + std::chrono::months(1)) {
-        months.push_back(month);
-    }
+    for (int month = 0; month < count; ++month)
+        months.push_back(FirstOfMonth(calendar->startDate) + std::chrono::months(month));
     std::ranges::reverse(months);
     calendar->monthList = std::move(months);
 }

@@ -27,7 +27,10 @@ void ConfigPicture::Load(const std::string& packId, std::string_view bytes) {
         picture.thumbnail = table.ReadString(row, "thumbnail");
         picture.thumbnail_size = table.ReadLong(row, "thumbnail_size");
         picture.desc = table.ReadLines(row, "desc");
-        pictures[picture.photoId] = std::make_shared<const ConfigPicture>(std::move(picture));
+        // The key is taken first: the right side of an assignment is evaluated before the left, and would leave it
+        // moved from.
+        const std::string photoId = picture.photoId;
+        pictures[photoId] = std::make_shared<const ConfigPicture>(std::move(picture));
     }
     (*configs)[packId] = std::move(pictures);
 }

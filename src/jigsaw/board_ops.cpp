@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "core/global_store.h"
+#include "core/saved_game_data.h"
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
 #include "jigsaw/board_view_math.h"
 #include "jigsaw/jigsaw_game.h"
-#include "jigsaw/puzzle_hand_over.h"
 #include "jigsaw/shard.h"
 
 namespace {
@@ -92,7 +93,7 @@ void BoardOps::Update(float) {
 }
 
 void BoardOps::BeginPan(Vec2 finger) {
-    if (PuzzleHandOver::Current->lockScreen) return;
+    if (GlobalStore::Instance->LockScreen) return;
     jigsawGame->BlockRotating();
     draggingBeginningMousePos = finger;
     draggingBeginningNodePos = Vec2(target->Position());
@@ -100,7 +101,7 @@ void BoardOps::BeginPan(Vec2 finger) {
 }
 
 void BoardOps::MovePan(Vec2 finger) {
-    if (PuzzleHandOver::Current->lockScreen) {
+    if (GlobalStore::Instance->LockScreen) {
         dragging = false;
         return;
     }
@@ -110,7 +111,7 @@ void BoardOps::MovePan(Vec2 finger) {
 }
 
 void BoardOps::BeginPinch(Vec2 a, Vec2 b) {
-    if (PuzzleHandOver::Current->lockScreen) return;
+    if (GlobalStore::Instance->LockScreen) return;
     jigsawGame->BlockRotating();
     scaleBeginning = target->LocalScale().x;
     scaleDistanceBeginning = glm::distance(a, b);
@@ -120,7 +121,7 @@ void BoardOps::BeginPinch(Vec2 a, Vec2 b) {
 
 void BoardOps::StepPinch(Vec2 a, Vec2 b) {
     if (!pinching) return;
-    if (PuzzleHandOver::Current->lockScreen) {
+    if (GlobalStore::Instance->LockScreen) {
         pinching = false;
         return;
     }

@@ -8,6 +8,9 @@
 
 namespace {
 
+/// Seconds; a clock beyond this, some thirty years of play, is damage and not a game.
+constexpr float MAX_GAME_TIME = 1e9f;
+
 const char* Flag(bool value) {
     return value ? "True" : "False";
 }
@@ -57,7 +60,10 @@ RestoredBoard ReadGameState(std::string_view text, std::span<const int> ids) {
         return board;
     }
     try {
-        if (const JsonValue* time = state.Find("game-time")) board.gameTime = time->AsFloat();
+        if (const JsonValue* time = state.Find("game-time")) {
+            const float seconds = time->AsFloat();
+            if (seconds >= 0 && seconds < MAX_GAME_TIME) board.gameTime = seconds;
+        }
     } catch (const JsonError&) {
         // A clock that cannot be read starts from nothing; the pieces are what matters.
     }

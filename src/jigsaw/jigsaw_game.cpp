@@ -5,6 +5,8 @@
 #include "actions/instants.h"
 #include "actions/scene_node_ext.h"
 #include "actions/transform_actions.h"
+#include "core/global_store.h"
+#include "core/saved_game_data.h"
 #include "engine/assets.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
@@ -12,7 +14,6 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/toggle.h"
 #include "jigsaw/board_ops.h"
-#include "jigsaw/puzzle_hand_over.h"
 #include "jigsaw/saved_board.h"
 #include "jigsaw/shard.h"
 #include "jigsaw/snap_rules.h"
@@ -65,14 +66,15 @@ void JigsawGame::Describe(Schema<JigsawGame>& schema) {
 }
 
 void JigsawGame::Start() {
-    const PuzzleHandOver& puzzle = *PuzzleHandOver::Current;
+    const GlobalStore& puzzle = *GlobalStore::Instance;
     originCandidatePanelY = trayPanel->AnchoredPosition().y;
-    SwitchTheme(puzzle.themeIdx);
+    originGuideY = guideDrag->AnchoredPosition().y;
+    SwitchTheme(SavedGameData::ThemeIdx());
     pieceMaterial = Assets::LoadMaterial("piece");
     shineMaterial = Assets::LoadMaterial("piece-shine");
     transparentMaterial = Assets::LoadMaterial("piece-see-through");
     templateShard->Node().Parent()->SetActive(false);
-    toggleRowCount->SetIsOnWithoutNotify(puzzle.candidateRowCount == 2);
+    toggleRowCount->SetIsOnWithoutNotify(puzzle.CandidateRowCount() == 2);
     OnUpdateCandidateShardSize();
     SetUpBoardArea();
     // The pieces are made on the action manager's next step, once every other component of the scene has started.
@@ -99,8 +101,8 @@ void JigsawGame::CreateNewGame() {
 }
 
 void JigsawGame::CreateAllCandidateShards() {
-    const PuzzleHandOver& puzzle = *PuzzleHandOver::Current;
-    const std::optional<BoardGeometry> geometry = BoardGeometry::Make(puzzle.shardNumLevelDesc, puzzle.shardShape);
+    const GlobalStore& puzzle = *GlobalStore::Instance;
+    const std::optional<BoardGeometry> geometry = BoardGeometry::Make(puzzle.ShardsNumLevelDesc(), puzzle.ShardShape());
     if (!geometry) return;
     model.emplace(*geometry);
     SetUpMaterials();
@@ -121,14 +123,14 @@ void JigsawGame::CreateAllCandidateShards() {
         shards[i] = &shard;
         rows[0].push_back(i);
         PutIntoTray(i, true);
-        if (puzzle.allowRotate) model->Piece(i).angle = 90 * Random::Range(0, 4);
+        if (puzzle.AllowRotate()) model->Piece(i).angle = 90 * Random::Range(0, 4);
         shard.Node().SetLocalAngle(float(model->Piece(i).angle));
     }
     ShuffleCandidates();
 }
 
 void JigsawGame::SetUpMaterials() {
-    const PuzzleHandOver& puzzle = *PuzzleHandOver::Current;
+    const GlobalStore& puzzle = *GlobalStore::Instance;
     const BoardGeometry& geometry = model->Geometry();
     TexturePtr picture = puzzle.picture ? puzzle.picture->GetTexture() : nullptr;
     for (const MaterialPtr& material : {pieceMaterial, shineMaterial, transparentMaterial}) {
@@ -143,8 +145,8 @@ void JigsawGame::SetUpMaterials() {
     if (boardMaterial) boardMaterial->SetFloat("_TexCoordFactor", geometry.TexCoordFactor());
     // The image reaches past the picture by the frame's band.
     boardImage->Node().SetSize(Vec2(BoardGeometry::pictureSide / geometry.TexCoordFactor()));
-    TogglePicture(!puzzle.pictureOff);
-    ApplyAdjustColor(false, puzzle.saturation, puzzle.brightness, puzzle.contrast);
+    TogglePicture(!puzzle.PictureOff());
+    ApplyAdjustColor(false, puzzle.Saturation(), puzzle.Brightness(), puzzle.Contrast());
 }
 
 Shard* JigsawGame::PieceNode(int index) const {

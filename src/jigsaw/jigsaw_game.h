@@ -81,6 +81,9 @@ public:
     // The saved board
 
     std::string GetGameStateKey() const;
+    /// The picture being played, as the menus handed it over; "0" when they handed none.
+    std::string PackId() const;
+    std::string PhotoId() const;
     /// The board's text at this moment; none without a board.
     std::optional<std::string> GetGameState() const;
     void SaveGameState();
@@ -182,6 +185,7 @@ private:
 
     float shardCandidateSize = 240;
     float originCandidatePanelY = 0;
+    float originGuideY = 0;
     Rect boardArea;  // Left, bottom, width and height in the screen root's frame.
 
     std::optional<int> dragging;  // The piece under the finger.

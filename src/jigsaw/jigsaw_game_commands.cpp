@@ -4,11 +4,12 @@
 #include "actions/instants.h"
 #include "actions/scene_node_ext.h"
 #include "actions/transform_actions.h"
+#include "core/global_store.h"
+#include "core/saved_game_data.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/toggle.h"
 #include "jigsaw/all_in_grid.h"
 #include "jigsaw/jigsaw_game.h"
-#include "jigsaw/puzzle_hand_over.h"
 #include "jigsaw/shard.h"
 #include "jigsaw/tray_commands.h"
 
@@ -91,12 +92,12 @@ void JigsawGame::AllShardsOut() {
 
 void JigsawGame::TogglePicture(bool enabled) {
     boardImage->SetEnabled(enabled);
-    OnChangeHintLevel(PuzzleHandOver::Current->hintLevel);
+    OnChangeHintLevel(GlobalStore::Instance->HintLevel());
 }
 
 void JigsawGame::OnChangeHintLevel(float level) {
     boardImage->SetAlpha(level);
-    PuzzleHandOver::Current->hintLevel = level;
+    GlobalStore::Instance->SetHintLevel(level);
 }
 
 void JigsawGame::ApplyAdjustColor(bool preview, float saturation, float brightness, float contrast) {

@@ -5,14 +5,17 @@
 #include "actions/instants.h"
 #include "actions/scene_node_ext.h"
 #include "actions/transform_actions.h"
+#include "content/config_picture.h"
+#include "core/global_store.h"
+#include "core/saved_game_data.h"
 #include "engine/text/text.h"
 #include "jigsaw/board_ops.h"
-#include "jigsaw/game_state_store.h"
 #include "jigsaw/jigsaw_game.h"
-#include "jigsaw/puzzle_hand_over.h"
+#include "jigsaw/jigsaw_services.h"
 #include "jigsaw/shard.h"
 #include "platform/log.h"
 #include "platform/prefs_store.h"
+#include "services/analytics_service.h"
 
 namespace {
 
@@ -31,17 +34,34 @@ constexpr float GRASS_SECONDS = 4.1f;
 void JigsawGame::OnPhotoDone() {
     photoDone = true;
     autosave.Clear();
-    const PuzzleHandOver& puzzle = *PuzzleHandOver::Current;
+    const GlobalStore& store = *GlobalStore::Instance;
+    const std::string key = GetGameStateKey();
+    const std::string packId = PackId(), photoId = PhotoId();
     // The solved picture is recorded before its board is deleted, so that a crash between the two loses neither.
-    PrefsStore::SetInt(fmt::format("photo_done:{}-{}", puzzle.packId, puzzle.photoId), 1);
+    if (store.configPicture) {
+        SavedGameData::Instance->OnPhotoDone(*store.configPicture);
+    } else {
+        Log::Error("The solved picture {} has no record to mark", key);
+    }
+    SavedGameData::RemoveGameState(key);
+    JigsawServices::MarkPhotoDone(packId, photoId);
+    AnalyticsService::LogEvent("photo_done", "name", key);
     PrefsStore::DeleteKey("last_game_info");
     PrefsStore::Save();
-    GameStateStore::Remove(GetGameStateKey());
-    Log::Info("photo_done {}", GetGameStateKey());
+    const int side = model->Geometry().Side();
+    SavedGameData::Instance->RemovePlayingPhoto(packId, photoId, side, side, store.AllowRotate(), store.PictureOff());
     for (const Ref<Shard>& shard : shards) {
         if (shard) shard->Node().SetHitTarget(false);
     }
     ShowEndAnimation();
+    auto yesNo = [](bool on) { return std::string(on ? "True" : "False"); };
+    JigsawServices::LogEvent("photo_done", {{"pack_id", packId},
+                                            {"photo_id", photoId},
+                                            {"shard_num", store.ShardsNumLevelDesc()},
+                                            {"rotate", yesNo(store.AllowRotate())},
+                                            {"pic_off", yesNo(store.PictureOff())},
+                                            {"shape", std::to_string(store.ShardShape())},
+                                            {"time", fmt::format("{}", gameTime)}});
 }
 
 void JigsawGame::ShowEndAnimation() {

@@ -5,11 +5,12 @@
 #include "actions/instants.h"
 #include "actions/scene_node_ext.h"
 #include "actions/value_actions.h"
+#include "core/global_store.h"
+#include "core/saved_game_data.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "jigsaw/board_ops.h"
 #include "jigsaw/jigsaw_game.h"
-#include "jigsaw/puzzle_hand_over.h"
 #include "jigsaw/shard.h"
 #include "jigsaw/tray_commands.h"
 
@@ -37,7 +38,7 @@ void JigsawGame::OnPieceReleasedFinger(int) {
 void JigsawGame::OnPieceTapped(int index) {
     const BoardPiece& piece = model->Piece(index);
     if (piece.placement != Placement::Loose || !rotating || photoDone || InputBlocked()) return;
-    if (!PuzzleHandOver::Current->allowRotate) return;
+    if (!GlobalStore::Instance->AllowRotate()) return;
     TurnGroupByTap(index);
 }
 

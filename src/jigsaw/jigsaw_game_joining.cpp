@@ -6,9 +6,10 @@
 #include "actions/scene_node_ext.h"
 #include "actions/transform_actions.h"
 #include "actions/value_actions.h"
+#include "core/global_store.h"
+#include "core/saved_game_data.h"
 #include "engine/widgets/image.h"
 #include "jigsaw/jigsaw_game.h"
-#include "jigsaw/puzzle_hand_over.h"
 #include "jigsaw/shard.h"
 #include "jigsaw/snap_rules.h"
 #include "jigsaw/tray_commands.h"
@@ -53,7 +54,7 @@ void JigsawGame::CheckShardOnBoard(int index) {
     // A group lifted, sent to the tray or locked since its drop is tested no more, so nothing locks under a finger
     // and the picture completes once.
     if (photoDone || model->Piece(index).placement != Placement::Loose) return;
-    const float tolerance = SnapTolerance(model->Geometry(), PuzzleHandOver::Current->magnetic);
+    const float tolerance = SnapTolerance(model->Geometry(), GlobalStore::Instance->Magnetic());
     const SnapOutcome outcome = CheckOnBoard(*model, index, tolerance);
     if (outcome.kind == SnapOutcome::Kind::Nothing) return;
     PlaceGroupNodes(outcome.piece);
@@ -76,7 +77,7 @@ void JigsawGame::CheckShardOnBoard(int index) {
 }
 
 void JigsawGame::Shine(const std::vector<int>& pieces) {
-    if (loadingGameState || !PuzzleHandOver::Current->flash) return;
+    if (loadingGameState || !SavedGameData::Flash()) return;
     bool first = true;
     for (const int index : pieces) {
         Shard* shard = PieceNode(index);

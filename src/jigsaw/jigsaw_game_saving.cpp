@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "content/config_picture.h"
+#include "core/global_store.h"
+#include "core/saved_game_data.h"
 #include "jigsaw/game_records.h"
 #include "jigsaw/game_state_file.h"
-#include "jigsaw/game_state_store.h"
 #include "jigsaw/jigsaw_game.h"
-#include "jigsaw/puzzle_hand_over.h"
 #include "jigsaw/saved_board.h"
 #include "jigsaw/shard.h"
 #include "platform/json.h"
@@ -22,9 +23,19 @@ constexpr const char* CANDIDATE_ORDER_KEY = "last_candidate_order";
 }  // namespace
 
 std::string JigsawGame::GetGameStateKey() const {
-    const PuzzleHandOver& puzzle = *PuzzleHandOver::Current;
+    const GlobalStore& puzzle = *GlobalStore::Instance;
     const int side = model ? model->Geometry().Side() : 0;
-    return GameStateKey(puzzle.packId, puzzle.photoId, side, side, puzzle.allowRotate, puzzle.pictureOff);
+    return GameStateKey(PackId(), PhotoId(), side, side, puzzle.AllowRotate(), puzzle.PictureOff());
+}
+
+std::string JigsawGame::PackId() const {
+    const GlobalStore& store = *GlobalStore::Instance;
+    return store.configPicture ? store.configPicture->packId : "0";
+}
+
+std::string JigsawGame::PhotoId() const {
+    const GlobalStore& store = *GlobalStore::Instance;
+    return store.configPicture ? store.configPicture->photoId : "0";
 }
 
 std::optional<std::string> JigsawGame::GetGameState() const {
@@ -37,14 +48,18 @@ void JigsawGame::SaveGameState() {
     Log::Debug("Saving game state...");
     const std::optional<std::string> text = GetGameState();
     autosave.Clear();
-    if (text) GameStateStore::Save(*text, GetGameStateKey());
+    if (!text) return;
+    SavedGameData::SaveGameState(*text, GetGameStateKey());
+    const GlobalStore& store = *GlobalStore::Instance;
+    const int side = model->Geometry().Side();
+    SavedGameData::Instance->AddPlayingPhoto(PackId(), PhotoId(), side, side, store.AllowRotate(), store.PictureOff());
 }
 
 void JigsawGame::TryLoadGameState() {
     loadingGameState = true;
-    if (const std::optional<std::string> text = GameStateStore::Load(GetGameStateKey())) {
+    if (const std::optional<std::string> text = SavedGameData::LoadGameState(GetGameStateKey())) {
         const RestoredBoard board = ReadGameState(*text, PieceIds(*model));
-        const std::vector<int> placed = PlaceRestoredPieces(*model, board, PuzzleHandOver::Current->allowRotate);
+        const std::vector<int> placed = PlaceRestoredPieces(*model, board, GlobalStore::Instance->AllowRotate());
         for (auto& row : rows) {
             std::erase_if(row, [this](int index) { return !model->Piece(index).InTray(); });
         }
@@ -60,16 +75,16 @@ void JigsawGame::TryLoadGameState() {
 }
 
 void JigsawGame::SaveLastGameInfo() {
-    const PuzzleHandOver& puzzle = *PuzzleHandOver::Current;
-    if (puzzle.offline) return;
+    const GlobalStore& puzzle = *GlobalStore::Instance;
+    if (puzzle.IsOfflineMode()) return;
     LastGameInfo info;
-    info.packId = puzzle.packId;
-    info.photoId = puzzle.photoId;
-    info.options = {puzzle.allowRotate, puzzle.pictureOff, puzzle.shardNumLevelDesc};
-    info.shape = puzzle.shardShape;
-    info.imagePath = puzzle.imagePath;
+    info.packId = PackId();
+    info.photoId = PhotoId();
+    info.options = {puzzle.AllowRotate(), puzzle.PictureOff(), puzzle.ShardsNumLevelDesc()};
+    info.shape = puzzle.ShardShape();
+    info.imagePath = puzzle.ImageLocalPath;
     PrefsStore::SetString(LAST_GAME_INFO_KEY, WriteLastGameInfo(info));
-    GameStateStore::Save(WriteLastParam(info.options), LastParamKey(puzzle.packId, puzzle.photoId));
+    SavedGameData::SaveGameState(WriteLastParam(info.options), LastParamKey(PackId(), PhotoId()));
 }
 
 void JigsawGame::SaveCandidateOrder() {
@@ -110,7 +125,7 @@ void JigsawGame::TryLoadCandidateOrder() {
 
 void JigsawGame::Restart() {
     RemoveCandidateOrder();
-    GameStateStore::Remove(GetGameStateKey());
+    SavedGameData::RemoveGameState(GetGameStateKey());
 }
 
 std::string JigsawGame::GetGameTimeString() const {

@@ -4,9 +4,11 @@
 
 #include "actions/scene_node_ext.h"
 #include "actions/transform_actions.h"
+#include "core/global_store.h"
+#include "core/saved_game_data.h"
 #include "engine/widgets/scroll_view.h"
 #include "jigsaw/jigsaw_game.h"
-#include "jigsaw/puzzle_hand_over.h"
+#include "jigsaw/jigsaw_services.h"
 #include "jigsaw/shard.h"
 #include "jigsaw/tray_layout.h"
 
@@ -18,11 +20,11 @@ constexpr int LAYOUT_TAG = 10001;  // A piece's slide to its slot, which a newer
 }  // namespace
 
 int JigsawGame::ShownRows() const {
-    return std::clamp(PuzzleHandOver::Current->candidateRowCount, 1, maxTrayRows);
+    return std::clamp(GlobalStore::Instance->CandidateRowCount(), 1, maxTrayRows);
 }
 
 float JigsawGame::TrayOffset() const {
-    return ::TrayOffset(ShownRows(), PuzzleHandOver::Current->candidateShardSizeLevel, shardCandidateSize);
+    return ::TrayOffset(ShownRows(), GlobalStore::Instance->CandidateShardSizeLevel(), shardCandidateSize);
 }
 
 void JigsawGame::UpdateLayout(bool immediate) {
@@ -109,7 +111,7 @@ bool JigsawGame::CheckForShardBack(int index) {
 }
 
 void JigsawGame::OnUpdateCandidateShardSize() {
-    if (const auto slot = TraySlotSize(PuzzleHandOver::Current->candidateShardSizeLevel)) shardCandidateSize = *slot;
+    if (const auto slot = TraySlotSize(GlobalStore::Instance->CandidateShardSizeLevel())) shardCandidateSize = *slot;
     if (model) {
         for (const auto& row : rows) {
             for (const int index : row) PutIntoTray(index, true);
@@ -122,17 +124,21 @@ void JigsawGame::OnUpdateCandidateShardSize() {
 void JigsawGame::UpdateCandidatePanelPos() {
     const Vec2 at = trayPanel->AnchoredPosition();
     trayPanel->SetAnchoredPosition({at.x, originCandidatePanelY - TrayOffset()});
+    // The guide points at the tray from just above it, however tall the tray is.
+    const Vec2 guide = guideDrag->AnchoredPosition();
+    guideDrag->SetAnchoredPosition({guide.x, originGuideY - TrayOffset()});
 }
 
 void JigsawGame::OnSwitchCandidateRowCount(bool twoRows) {
     MergeRows(rows);
-    PuzzleHandOver::Current->candidateRowCount = twoRows ? 2 : 1;
+    GlobalStore::Instance->SetCandidateRowCount(twoRows ? 2 : 1);
     UpdateLayout(true);
     UpdateCandidatePanelPos();
 }
 
 void JigsawGame::OnSwitchCandidateShardSize() {
-    int& level = PuzzleHandOver::Current->candidateShardSizeLevel;
-    level = (level + 1) % traySizeLevels;
+    GlobalStore& store = *GlobalStore::Instance;
+    store.SetCandidateShardSizeLevel((store.CandidateShardSizeLevel() + 1) % traySizeLevels);
+    JigsawServices::LogEvent("change_shard_size");
     OnUpdateCandidateShardSize();
 }

@@ -1,10 +1,11 @@
 // The board's area on the screen, its zoom and its pan limits.
 
+#include "core/global_store.h"
+#include "core/saved_game_data.h"
 #include "engine/scene/scenes.h"
 #include "jigsaw/board_ops.h"
 #include "jigsaw/board_view_math.h"
 #include "jigsaw/jigsaw_game.h"
-#include "jigsaw/puzzle_hand_over.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void JigsawGame::SetUpBoardArea() {
     parentWhenDragging->SetPosition(centre);
     boardNode->SetSize(Vec2(BoardGeometry::pictureSide));
     const float fit = FitScale(right - left, viewHeight, BoardGeometry::pictureSide);
-    boardOps->SetScaleRange(fit * MIN_SCALE_OF_FIT, PuzzleHandOver::Current->boardMaxScale);
+    boardOps->SetScaleRange(fit * MIN_SCALE_OF_FIT, GlobalStore::Instance->BoardMaxScale);
     boardOps->InitScale(fit * startScaleOfFit);
     boardNode->SetPosition(centre);
 }

@@ -4,13 +4,14 @@
 #include "actions/instants.h"
 #include "actions/scene_node_ext.h"
 #include "actions/value_actions.h"
+#include "core/global_store.h"
+#include "core/saved_game_data.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/toggle.h"
 #include "jigsaw/jigsaw_game.h"
-#include "jigsaw/puzzle_hand_over.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ void UIGameTop::Describe(Schema<UIGameTop>& schema) {
 }
 
 void UIGameTop::Start() {
-    toggleLockScreen->SetIsOnWithoutNotify(PuzzleHandOver::Current->lockScreen);
-    if (PuzzleHandOver::Current->allowRotate) ShowTipQueued("Tap a piece to turn it.");
+    toggleLockScreen->SetIsOnWithoutNotify(GlobalStore::Instance->LockScreen);
+    if (GlobalStore::Instance->AllowRotate()) ShowTipQueued("Tap a piece to turn it.");
 }
 
 bool UIGameTop::IsPopupShow() const {
@@ -110,7 +111,7 @@ void UIGameTop::OnClickAllOut() {
 }
 
 void UIGameTop::OnToggleLockScreen(bool on) {
-    PuzzleHandOver::Current->lockScreen = on;
+    GlobalStore::Instance->LockScreen = on;
     ShowTip(on ? "Screen locked." : "Screen can be moved and zoomed.");
 }
 

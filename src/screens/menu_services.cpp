@@ -4,7 +4,7 @@ PerRun<std::function<void(const std::string&, MenuServices::Fields, MenuServices
 PerRun<std::function<void(const std::string&, MenuServices::Fields, MenuServices::Reply)>>
     MenuServices::requestNotRetry;
 PerRun<std::function<void(bool)>> MenuServices::spinner;
-PerRun<std::function<void(std::string_view)>> MenuServices::logEvent;
+PerRun<std::function<void(std::string_view, const MenuServices::Fields&)>> MenuServices::logEvent;
 PerRun<std::function<void(std::function<void(const std::optional<std::string>&)>)>> MenuServices::signIn;
 PerRun<std::function<void(std::function<void(bool)>)>> MenuServices::showRewardAd;
 PerRun<std::function<bool()>> MenuServices::cleanImageCache;
@@ -25,8 +25,8 @@ void MenuServices::Spinner(bool shown) {
     if (*spinner) (*spinner)(shown);
 }
 
-void MenuServices::LogEvent(std::string_view name) {
-    if (*logEvent) (*logEvent)(name);
+void MenuServices::LogEvent(std::string_view name, const Fields& parameters) {
+    if (*logEvent) (*logEvent)(name, parameters);
 }
 
 void MenuServices::SignIn(std::function<void(const std::optional<std::string>&)> answer) {

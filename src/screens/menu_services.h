@@ -24,7 +24,7 @@ struct MenuServices {
     /// Without a second try: the connectivity test before an ad.
     static PerRun<std::function<void(const std::string& path, Fields fields, Reply reply)>> requestNotRetry;
     static PerRun<std::function<void(bool shown)>> spinner;
-    static PerRun<std::function<void(std::string_view name)>> logEvent;
+    static PerRun<std::function<void(std::string_view name, const Fields& parameters)>> logEvent;
     /// Gets the ID token, or nothing when the sign-in failed; on the main thread.
     static PerRun<std::function<void(std::function<void(const std::optional<std::string>&)>)>> signIn;
     /// Gets whether the ad was watched to its end; on the main thread.
@@ -35,7 +35,7 @@ struct MenuServices {
     static void Request(const std::string& path, Fields fields, Reply reply);
     static void RequestNotRetry(const std::string& path, Fields fields, Reply reply);
     static void Spinner(bool shown);
-    static void LogEvent(std::string_view name);
+    static void LogEvent(std::string_view name, const Fields& parameters = {});
     static void SignIn(std::function<void(const std::optional<std::string>&)> answer);
     static void ShowRewardAd(std::function<void(bool complete)> answer);
     static bool CleanImageCache();

@@ -1,10 +1,12 @@
 #include "ui/scene_change.h"
 
+#include "content/download_manager.h"
 #include "core/global_store.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/image.h"
 #include "platform/prefs_store.h"
+#include "services/ads_manager.h"
 #include "ui/scene_route.h"
 #include "ui/ui_manager.h"
 
@@ -21,6 +23,17 @@ void SceneChange::OnBecomeInstance() {
 void SceneChange::ChangeScene(const std::string& newSceneName, const std::optional<std::string>& from) {
     const SceneRoute route = PlanSceneChange(newSceneName, from, PrefsStore::GetInt(GuideToStore::KEY, 0));
     if (route.guideToStore) PrefsStore::SetInt(GuideToStore::KEY, *route.guideToStore);
+    // A screen's downloads never outlive it: their callbacks would reach nodes that are gone.
+    if (DownloadManager::Instance) DownloadManager::Instance->FlushAll();
+    if (AdsManager::Instance) {
+        if (route.showBanner) {
+            AdsManager::Instance->LoadBannerAds();
+            AdsManager::Instance->ShowBannerAd();
+        } else {
+            AdsManager::Instance->HideBannerAd();
+            AdsManager::Instance->DestroyBannerAds();
+        }
+    }
     if (!route.showBanner && GlobalStore::Instance) GlobalStore::Instance->tempRemoveAds = false;
     if (UIManager::Instance) UIManager::Instance->ResetBackTouch();
     // The stage frees the old scene's assets once it has swapped.

@@ -1,5 +1,6 @@
 #include "jigsaw/saved_board.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -41,9 +42,14 @@ TEST(GameStateFile, ACorruptMemberEndsTheRestoreThereAndTheClockIsLost) {
         EXPECT_EQ(board.gameTime, std::nullopt) << text;
     }
     EXPECT_TRUE(ReadGameState("{no json", std::vector{0}).error);
-    const RestoredBoard badClock = ReadGameState(R"({"0":[1.0,2.0,0],"game-time":9})", std::vector{0});
-    EXPECT_EQ(badClock.error, std::nullopt);
-    EXPECT_EQ(badClock.gameTime, std::nullopt);
+    // An integer, a clock that runs backwards, one too large for the clock's face.
+    for (const char* clock : {"9", "-5.0", "3.0e38"}) {
+        const RestoredBoard badClock =
+            ReadGameState(fmt::format(R"({{"0":[1.0,2.0,0],"game-time":{}}})", clock), std::vector{0});
+        EXPECT_EQ(badClock.error, std::nullopt) << clock;
+        EXPECT_EQ(badClock.pieces.size(), 1u) << clock;
+        EXPECT_EQ(badClock.gameTime, std::nullopt) << clock;
+    }
 }
 
 class SavedBoard : public testing::Test {

@@ -191,7 +191,7 @@ TEST_F(BlockGameJourney, LeavingThroughTheExitQuestionKeepsEveryMove) {
     driver->Step(10);
     driver->Tap(*driver->CentreOf("ok"));
     driver->Step(10);
-    ASSERT_EQ(Scenes::CurrentName(), "Loading");
+    ASSERT_EQ(Scenes::CurrentName(), "World");
 
     Enter();
     driver->Step(5);

@@ -5,7 +5,6 @@
 
 #include "engine/render/material.h"
 #include "jigsaw/game_state_file.h"
-#include "jigsaw/game_state_store.h"
 #include "jigsaw_player.h"
 
 namespace {
@@ -55,11 +54,11 @@ TEST_P(PiecesAtHome, ReproduceThePicture) {
     const int side = geometry.Side();
     Files::Write(Files::Join(Files::DataDir() / "save_data", GameStateKey("12", "3", side, side, false, true)),
                  WriteGameState(pieces, 0, 0));
-    PuzzleHandOver puzzle;
+    JigsawPuzzle puzzle;
     puzzle.packId = "12";
     puzzle.photoId = "3";
-    puzzle.shardNumLevelDesc = board.pieces;
-    puzzle.shardShape = board.shape;
+    puzzle.pieces = board.pieces;
+    puzzle.shape = board.shape;
     puzzle.pictureOff = true;
     puzzle.picture = Sprite::Create(Texture::Create(source));
     JigsawGame& game = StartJigsaw(*driver, puzzle);

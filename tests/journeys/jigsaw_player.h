@@ -27,11 +27,11 @@ protected:
     }
 
     JigsawGame& Start(const std::string& pieces, bool rotate, int shape = 0) {
-        PuzzleHandOver puzzle;
+        JigsawPuzzle puzzle;
         puzzle.packId = "12";
         puzzle.photoId = "3";
-        puzzle.shardNumLevelDesc = pieces;
-        puzzle.shardShape = shape;
+        puzzle.pieces = pieces;
+        puzzle.shape = shape;
         puzzle.allowRotate = rotate;
         puzzle.picture = MakePicture(512);
         puzzle.lockScreen = true;

@@ -17,6 +17,7 @@ GameOptions ToGameOptions(const Driver::Options& options) {
     GameOptions game;
     game.platform.dataDir = options.dataDir;
     game.platform.settingsFile = options.settingsFile;
+    game.platform.packageDir = options.packageDir;
     game.platform.screen = options.screen;
     game.platform.seed = options.seed;
     game.platform.unattended = true;

@@ -17,6 +17,7 @@ public:
         PixelSize screen{1080, 1920};
         PixelSize window{540, 960};
         std::optional<unsigned> seed;
+        std::filesystem::path packageDir;  ///< Empty for the built package.
     };
 
     static constexpr float FRAME_SECONDS = 1.0f / 60;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "content/config_picture.h"
+#include "core/global_store.h"
 #include "engine/scene/scenes.h"
 #include "jigsaw/jigsaw_game.h"
 #include "platform/files.h"
@@ -32,9 +34,24 @@ SpritePtr MakePicture(int side) {
     return Sprite::Create(Texture::Create(MakePictureBitmap(side)));
 }
 
-JigsawGame& StartJigsaw(Driver& driver, const PuzzleHandOver& puzzle) {
-    *PuzzleHandOver::Current = puzzle;
+void HandOverJigsaw(const JigsawPuzzle& puzzle) {
+    GlobalStore& store = *GlobalStore::Instance;
+    auto record = std::make_shared<ConfigPicture>();
+    record->packId = puzzle.packId;
+    record->photoId = puzzle.photoId;
+    store.configPicture = record;
+    store.PackType = puzzle.offline ? GlobalStore::PT_OFFLINE_PROGRESS : GlobalStore::PT_NORMAL;
+    store.SetShardsNumLevelDesc(puzzle.pieces);
+    store.SetShardShape(puzzle.shape);
+    store.SetAllowRotate(puzzle.allowRotate);
+    store.SetPictureOff(puzzle.pictureOff);
+    store.picture = puzzle.picture;
+    store.LockScreen = puzzle.lockScreen;
     Scenes::Load("Game");
+}
+
+JigsawGame& StartJigsaw(Driver& driver, const JigsawPuzzle& puzzle) {
+    HandOverJigsaw(puzzle);
     driver.Step(3);
     const auto games = Scenes::FindAll<JigsawGame>();
     if (games.empty()) throw std::runtime_error("The jigsaw scene did not load");

@@ -2,9 +2,10 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "driver.h"
-#include "jigsaw/puzzle_hand_over.h"
+#include "engine/render/sprite.h"
 
 class JigsawGame;
 
@@ -14,5 +15,21 @@ SpritePtr LoadPicture(const std::filesystem::path& file);
 Bitmap MakePictureBitmap(int side);
 SpritePtr MakePicture(int side);
 
+/// The puzzle that the menus would hand over.
+struct JigsawPuzzle {
+    std::string packId = "0";
+    std::string photoId = "0";
+    std::string pieces = "4x4";  ///< Such as "6x6".
+    int shape = 0;               ///< 0 to 4.
+    bool allowRotate = false;
+    bool pictureOff = false;
+    SpritePtr picture;  ///< None shows a plain one.
+    bool lockScreen = false;
+    bool offline = false;
+};
+
+/// Hands the puzzle over and asks for the jigsaw scene, which loads at the end of the frame.
+void HandOverJigsaw(const JigsawPuzzle& puzzle);
+
 /// Hands the puzzle over and loads the jigsaw scene, then steps until its pieces are made.
-JigsawGame& StartJigsaw(Driver& driver, const PuzzleHandOver& puzzle);
+JigsawGame& StartJigsaw(Driver& driver, const JigsawPuzzle& puzzle);

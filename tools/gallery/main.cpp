@@ -13,11 +13,14 @@
 #include "core/i18n.h"
 #include "core/saved_game_data.h"
 #include "driver.h"
+#include "engine/scene/component_class.h"
 #include "engine/scene/data.h"
+#include "engine/scene/event.h"
 #include "engine/scene/scenes.h"
 #include "local_server.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "sign_in.h"
 #include "ui/debug_layer.h"
 #include "ui/msg_rate_us.h"
 #include "ui/ui_manager.h"
@@ -35,10 +38,31 @@ struct Size {
 
 constexpr Size SIZES[] = {
     {"phone", {1080, 1920}, {540, 960}},
+    {"tall", {1080, 2400}, {540, 1200}},
     {"tablet", {1536, 2048}, {768, 1024}},
 };
 
 constexpr int SETTLE_FRAMES = 90;  // Long enough for every opening animation.
+
+/// Calls "Class::Handler" on every running component of that class, as the game would, with the entry's value.
+void Call(const Data& handler, const Data* value) {
+    const std::string& name = handler.Text();
+    const auto colons = name.find("::");
+    if (colons == std::string::npos) handler.Fail("a handler is named Class::Method");
+    EventValue argument;
+    if (value) argument.number = std::stod(value->Text());
+    bool called = false;
+    for (Component* component : Scenes::FindAll<Component>()) {
+        const ComponentClass* type = component->Class();
+        if (!type || type->name != name.substr(0, colons)) continue;
+        for (const auto& each : type->handlers) {
+            if (each.name != name.substr(colons + 2)) continue;
+            each.call(*component, argument);
+            called = true;
+        }
+    }
+    if (!called) handler.Fail("nothing running has the handler " + name);
+}
 
 /// English unless the entry names a language.
 void Speak(const Data& entry) {
@@ -46,6 +70,41 @@ void Speak(const Data& entry) {
     const std::optional<Language> language = name ? ParseLanguage(name->Text()) : Language::English;
     if (!language) name->Fail("no such language");
     SavedGameData::Instance->SetLanguage(*language);
+}
+
+/// What the game server would have said at the login, for the screens that show it: `store: {LoginAward: 20}`.
+/// Every entry starts from the same values, so that one entry's store does not leak into the next.
+void Tell(const Data& entry) {
+    GlobalStore& store = *GlobalStore::Instance;
+    store.LoginAward = 0;
+    store.ShareAward = 50;
+    store.ShareAwardDayLimit = 3;
+    store.ShareCount = 0;
+    store.WatchAdsAward = 30;
+    store.ExtraBonusAwards = {50, 100, -1, 200, 20, 500, 30, 1000};
+    store.ExtraBonusWaitingTime = 0;
+    const Data* values = entry.Find("store");
+    if (const Data* award = values ? values->Find("LoginAward") : nullptr) {
+        store.LoginAward = static_cast<int>(award->Number());
+    }
+    if (const Data* count = values ? values->Find("ShareCount") : nullptr) {
+        store.ShareCount = static_cast<int>(count->Number());
+    }
+    if (const Data* timer = values ? values->Find("ExtraBonusTimer") : nullptr) {
+        store.ExtraBonusWaitingTime = static_cast<int>(timer->Number());
+    }
+    store.ResetExtraBonusTimer();
+}
+
+/// Taps on the named nodes, each followed by time for its animation.
+void TapAll(Driver& driver, const Data* taps, const std::string& where) {
+    if (!taps) return;
+    for (const Data* name : taps->Items()) {
+        const auto centre = driver.CentreOf(name->Text());
+        if (!centre) name->Fail("nothing named \"" + name->Text() + "\" can be tapped in " + where);
+        driver.Tap(*centre);
+        driver.Step(SETTLE_FRAMES);
+    }
 }
 
 /// A text of the table: "group/key".
@@ -107,25 +166,22 @@ void Shoot(Driver& driver, const Data& entry, const fs::path& file) {
     const std::string& scene = entry.At("scene").Text();
     CloseDialogs();
     Speak(entry);
+    Tell(entry);
     Scenes::Load(scene);
     driver.Step(SETTLE_FRAMES);
-    if (const Data* taps = entry.Find("taps")) {
-        for (const Data* name : taps->Items()) {
-            const auto centre = driver.CentreOf(name->Text());
-            if (!centre) name->Fail("nothing named \"" + name->Text() + "\" can be tapped in " + scene);
-            driver.Tap(*centre);
-            driver.Step(SETTLE_FRAMES);
-        }
-    }
+    TapAll(driver, entry.Find("taps"), scene);
     if (const Data* panel = entry.Find("template")) {
         Scenes::LoadTemplate(panel->Text(), nullptr);
         driver.Step(SETTLE_FRAMES);
+        TapAll(driver, entry.Find("taps-after"), panel->Text());
     }
     if (const Data* dialog = entry.Find("dialog")) {
         OpenDialog(*dialog);
         // Drawn, so that a panel over the blurred screen gets its picture.
         driver.Step(SETTLE_FRAMES, true, true);
     }
+    if (const Data* call = entry.Find("call")) Call(call->At("handler"), call->Find("value"));
+    if (entry.Find("template") || entry.Find("call")) driver.Step(SETTLE_FRAMES);
     driver.Screenshot(file);
 }
 
@@ -155,6 +211,10 @@ int main(int argc, char** argv) {
             server.AimGameAt(options.dataDir);
             Driver driver(options);
             driver.Step(SETTLE_FRAMES);
+            // The later screens need a player, as the title screen's login gives one.
+            Scenes::Load("World");
+            driver.Step();
+            SignIn(server);
             for (const Data* entry : list.Items()) {
                 const std::string& name = entry->At("name").Text();
                 if (!only.empty() && name.find(only) == std::string::npos) continue;

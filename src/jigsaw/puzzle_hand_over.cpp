@@ -1,3 +1,0 @@
-#include "jigsaw/puzzle_hand_over.h"
-
-PerRun<PuzzleHandOver> PuzzleHandOver::Current;

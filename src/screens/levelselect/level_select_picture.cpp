@@ -1,0 +1,130 @@
+#include "screens/levelselect/level_select_picture.h"
+
+#include <fmt/format.h>
+
+#include "content/config_level.h"
+#include "engine/render/texture_load.h"
+#include "engine/text/text.h"
+#include "engine/widgets/image.h"
+#include "screens/create/custom_photo_files.h"
+#include "services/content_fetch.h"
+#include "ui/remote_image.h"
+
+namespace {
+
+constexpr Color GRID_COLOR{1, 1, 1, 0.55f};
+constexpr float GRID_LINE = 3;  // Units across.
+
+/// A picture of the content server through the cache, decoded; null after the tries.
+Routine FetchSprite(std::string uri, std::int64_t size, SpritePtr& result) {
+    for (int attempt = 0; attempt < LevelSelectPicture::LOAD_TRIES; ++attempt) {
+        if (attempt > 0) co_await WaitSeconds(LevelSelectPicture::LOAD_RETRY_SECONDS);
+        ContentFetch fetch(ContentFetch::Kind::Image, uri, size);
+        while (!fetch.Poll()) co_await NextFrame();
+        if (!fetch.Succeeded()) continue;
+        const TextureLoad decode = TextureLoad::FromBytes(fetch.TakeBytes());
+        while (!decode.IsDone()) co_await NextFrame();
+        if (decode.Result()) {
+            result = Sprite::Create(decode.Result());
+            co_return;
+        }
+    }
+}
+
+}  // namespace
+
+void LevelSelectPicture::Describe(Schema<LevelSelectPicture>& schema) {
+    schema.Field("image", &LevelSelectPicture::image);
+    schema.Field("markDone", &LevelSelectPicture::markDone);
+    schema.Field("reward", &LevelSelectPicture::reward);
+    schema.Field("rewardText", &LevelSelectPicture::rewardText);
+    schema.Field("gameProgress", &LevelSelectPicture::gameProgress);
+    schema.Field("gameProgressText", &LevelSelectPicture::gameProgressText);
+    schema.Field("optImgHint", &LevelSelectPicture::optImgHint);
+    schema.Field("optImgRotation", &LevelSelectPicture::optImgRotation);
+    schema.Field("optTextShardNum", &LevelSelectPicture::optTextShardNum);
+    schema.Field("grid", &LevelSelectPicture::grid);
+}
+
+void LevelSelectPicture::LoadThumbnail(const std::string& uri, std::int64_t size) {
+    image->Load(uri, size);
+}
+
+void LevelSelectPicture::ShowGrid(int width, int height) {
+    if (width == gridWidth && height == gridHeight) return;
+    gridWidth = width;
+    gridHeight = height;
+    for (SceneNode* line : grid->Children()) line->DestroyImmediate();
+    const auto addLine = [&](Vec2 anchorMin, Vec2 anchorMax, Vec2 size) {
+        SceneNode& line = SceneNode::Create("line", &*grid);
+        line.SetAnchors(anchorMin, anchorMax);
+        line.SetSizeDelta(size);
+        line.Add<Image>().SetColor(GRID_COLOR);
+    };
+    for (int i = 1; i < width; ++i) {
+        const float x = static_cast<float>(i) / static_cast<float>(width);
+        addLine({x, 0}, {x, 1}, {GRID_LINE, 0});
+    }
+    for (int i = 1; i < height; ++i) {
+        const float y = static_cast<float>(i) / static_cast<float>(height);
+        addLine({0, y}, {1, y}, {0, GRID_LINE});
+    }
+}
+
+void LevelSelectPicture::LoadCustomPhoto(const CustomPhoto& record) {
+    localImagePath = CustomPhotoFiles::GetCustomPhotoPath(record.packId, record.photoId).string();
+    StartRoutine(ShowLocalFile(localImagePath));
+}
+
+Routine LevelSelectPicture::ShowLocalFile(std::string path) {
+    const TextureLoad decode = TextureLoad::FromFile(path);
+    while (!decode.IsDone()) co_await NextFrame();
+    if (decode.Result()) {
+        image->image->SetSprite(Sprite::Create(decode.Result()));
+        image->image->SetColor(WHITE);
+        if (image->spinner) image->spinner->SetActive(false);
+    }
+}
+
+std::string LevelSelectPicture::PictureUri(std::int64_t& size) const {
+    if (downloadPhotoInfo) {
+        size = downloadPhotoInfo->size;
+        return downloadPhotoInfo->uri;
+    }
+    if (offlinePlayingInfo) {
+        size = offlinePlayingInfo->size;
+        return offlinePlayingInfo->uri;
+    }
+    if (dailyConfig) {
+        size = dailyConfig->photoSize;
+        return dailyConfig->photo;
+    }
+    if (detail) {
+        size = detail->size;
+        return fmt::format("photos/{}.jpg", detail->hash);
+    }
+    return {};
+}
+
+Routine LevelSelectPicture::LoadPicture(SpritePtr& result) {
+    result = nullptr;
+    if (customInfo) {
+        // A custom page shows its whole photo already.
+        result = image->image->GetSprite();
+        co_return;
+    }
+    std::int64_t size = 0;
+    const std::string uri = PictureUri(size);
+    if (uri.empty()) co_return;
+    co_await FetchSprite(uri, size, result);
+    if (result) localImagePath = ContentFetch::CacheFile(ContentFetch::Kind::Image, uri);
+}
+
+Routine LevelSelectPicture::LoadStamp(SpritePtr& result) {
+    result = nullptr;
+    const int level = GlobalStore::Instance->Level;
+    const std::optional<ConfigLevel> record = ConfigLevel::GetConfig(level);
+    if (!record) co_return;
+    const std::string uri = fmt::format("stamps/images/{}.jpg", level);
+    co_await FetchSprite(uri, record->imageSize, result);
+}

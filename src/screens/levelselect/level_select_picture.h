@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "content/config_daily.h"
+#include "content/config_picture.h"
+#include "core/global_store.h"
+#include "core/save_records.h"
+#include "engine/render/sprite.h"
+#include "engine/routines/routine.h"
+#include "engine/scene/component.h"
+#include "engine/scene/schema.h"
+
+class Image;
+class RemoteImage;
+class Text;
+
+/// One page of the setup screen's carousel: a picture with its marks, and the source it comes from, which says where
+/// its thumbnail and its full picture are fetched.
+class LevelSelectPicture : public Component {
+public:
+    static void Describe(Schema<LevelSelectPicture>& schema);
+
+    /// Tries of the full picture and of the stamp, two seconds apart.
+    static constexpr int LOAD_TRIES = 4;
+    static constexpr float LOAD_RETRY_SECONDS = 2;
+
+    void LoadThumbnail(const std::string& uri, std::int64_t size);
+    /// Lines over the picture where a board of that many pieces would be cut.
+    void ShowGrid(int width, int height);
+    void LoadCustomPhoto(const CustomPhoto& record);
+
+    /// The full picture, into `result` (null when it could not be had); `localImagePath` names its file then.
+    Routine LoadPicture(SpritePtr& result);
+    /// The stamp of the player's level.
+    static Routine LoadStamp(SpritePtr& result);
+
+    GlobalStore::PACK_TYPE packType = GlobalStore::PT_NORMAL;
+    ConfigPicturePtr config;
+    std::optional<PhotoInfo> detail;
+    ConfigDailyPtr dailyConfig;
+    std::optional<CustomPhoto> customInfo;
+    std::optional<PhotoPlaying> playingInfo;
+    std::optional<DownloadedPhotoInfo> downloadPhotoInfo;
+    std::optional<PhotoPlayingOffline> offlinePlayingInfo;
+    std::string localImagePath;
+
+    Ref<RemoteImage> image;
+    Ref<SceneNode> markDone;
+    Ref<SceneNode> reward;
+    Ref<Text> rewardText;
+    Ref<SceneNode> gameProgress;
+    Ref<Text> gameProgressText;
+    Ref<SceneNode> optImgHint;
+    Ref<SceneNode> optImgRotation;
+    Ref<Text> optTextShardNum;
+    Ref<SceneNode> grid;  ///< The piece outlines, shown on the centred page.
+
+private:
+    Routine ShowLocalFile(std::string path);
+    /// The full picture's place on the content server, or empty for a page without one.
+    std::string PictureUri(std::int64_t& size) const;
+
+    int gridWidth = 0;
+    int gridHeight = 0;
+};

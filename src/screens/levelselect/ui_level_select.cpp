@@ -1,0 +1,510 @@
+#include "screens/levelselect/ui_level_select.h"
+
+#include "content/config_daily.h"
+#include "content/config_packs.h"
+#include "content/config_picture.h"
+#include "core/global_store.h"
+#include "core/i18n.h"
+#include "core/saved_game_data.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/text.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/toggle.h"
+#include "jigsaw/continue_target.h"
+#include "jigsaw/game_state_file.h"
+#include "platform/json.h"
+#include "platform/log.h"
+#include "platform/prefs_store.h"
+#include "screens/continue/continue_record.h"
+#include "screens/daily/daily_dates.h"
+#include "screens/levelselect/level_select_picture.h"
+#include "screens/levelselect/level_table.h"
+#include "screens/levelselect/navigation.h"
+#include "screens/levelselect/picture_scroller.h"
+#include "screens/road/change_scene.h"
+#include "screens/road/enter_game.h"
+#include "services/analytics_service.h"
+#include "services/content_fetch.h"
+#include "services/game_server_post.h"
+
+namespace {
+
+constexpr float TABLE_RETRY_SECONDS = 1;
+const std::string AD_FREE_QUERY = "v1/award/temp_remove_ads";
+
+bool Playing(GlobalStore::PACK_TYPE type) {
+    return type == GlobalStore::PT_PROGRESS || type == GlobalStore::PT_OFFLINE_PROGRESS;
+}
+
+Routine Post(std::string path, Http::Fields form, std::optional<std::string>& reply) {
+    Http::Request request = PostToGameServer(path, form);
+    while (!request.IsDone()) co_await NextFrame();
+    if (request.Succeeded()) reply = request.TakeBody();
+}
+
+}  // namespace
+
+void UILevelSelect::Describe(Schema<UILevelSelect>& schema) {
+    schema.Field("scrollPictures", &UILevelSelect::scrollPictures);
+    schema.Field("templatePicture", &UILevelSelect::templatePicture);
+    schema.Field("loadingConfig", &UILevelSelect::loadingConfig);
+    schema.Field("pictureName", &UILevelSelect::pictureName);
+    schema.Field("textPhotoDesc", &UILevelSelect::textPhotoDesc);
+    schema.Field("textLoadedProgress", &UILevelSelect::textLoadedProgress);
+    schema.Field("btnPlayButton", &UILevelSelect::btnPlayButton);
+    schema.Field("btnPlayLip", &UILevelSelect::btnPlayLip);
+    schema.Field("colorBlue", &UILevelSelect::colorBlue);
+    schema.Field("colorGreen", &UILevelSelect::colorGreen);
+    schema.Field("textPlayButton", &UILevelSelect::textPlayButton);
+    schema.Field("guideClick", &UILevelSelect::guideClick);
+    schema.Field("textCoin", &UILevelSelect::textCoin);
+    schema.Field("iconCoin", &UILevelSelect::iconCoin);
+    schema.Field("rotateBubbleObject", &UILevelSelect::rotateBubbleObject);
+    schema.Field("rotateBubbleText", &UILevelSelect::rotateBubbleText);
+    schema.Field("pictureBubbleObject", &UILevelSelect::pictureBubbleObject);
+    schema.Field("pictureBubbleText", &UILevelSelect::pictureBubbleText);
+    schema.Field("toggleRotate", &UILevelSelect::toggleRotate);
+    schema.Field("togglePicture", &UILevelSelect::togglePicture);
+    schema.Field("shardsNumPanel", &UILevelSelect::shardsNumPanel);
+    schema.Field("btnShardsNumDecrease", &UILevelSelect::btnShardsNumDecrease);
+    schema.Field("btnShardsNumIncrease", &UILevelSelect::btnShardsNumIncrease);
+    schema.Field("panelSelectShape", &UILevelSelect::panelSelectShape);
+    schema.Field("shapeName", &UILevelSelect::shapeName);
+    schema.Field("requestSpinner", &UILevelSelect::requestSpinner);
+    schema.Field("textNotice", &UILevelSelect::textNotice);
+    schema.Handler("OnClickExit", &UILevelSelect::OnClickExit);
+    schema.Handler("OnClickStartGame", &UILevelSelect::OnClickStartGame);
+    schema.Handler("OnClickCoinStore", &UILevelSelect::OnClickCoinStore);
+    schema.Handler("OnClickShardsNumDecrease", &UILevelSelect::OnClickShardsNumDecrease);
+    schema.Handler("OnClickShardsNumIncrease", &UILevelSelect::OnClickShardsNumIncrease);
+    schema.Handler("OnOptionToggleChanged", &UILevelSelect::OnOptionToggleChanged);
+    schema.Handler("OnClickSelectShape", &UILevelSelect::OnClickSelectShape);
+    schema.Handler("OnSelectShape", &UILevelSelect::OnSelectShape);
+    schema.State("selectedShardsNumIdx", [](const UILevelSelect& screen) { return screen.selectedShardsNumIdx; });
+}
+
+void UILevelSelect::Start() {
+    EnsurePackTable();
+    EnsureLevelTable();
+    textPhotoDesc->Node().SetActive(false);
+    pictureName->Node().SetActive(false);
+    rotateBubbleObject->SetActive(false);
+    pictureBubbleObject->SetActive(false);
+    guideClick->SetActive(false);
+    requestSpinner->SetActive(false);
+    loadingConfig->SetActive(false);
+    panelSelectShape->SetActive(false);
+    textNotice->SetText("");
+    GlobalStore& store = *GlobalStore::Instance;
+    store.AddCoinListener(*textCoin);
+    store.CoinAwardFlyTarget = textCoin->Node().Parent();
+    const Ref<UILevelSelect> self(this);
+    scrollPictures->callbackCurPageChange = [self](int cur, int total, const ConfigPicture& cfg) {
+        if (self) self->onCurPageChanged(cur, total, cfg);
+    };
+    updateShapeNameAndImage(store.ShardShape());
+    if (!BuildPages()) return;
+    const bool force = !Playing(store.PackType) && store.PackType != GlobalStore::PT_OFFLINE_PACK;
+    updatePlayButtonText(force);
+    updateRewardCoinText(force);
+}
+
+bool UILevelSelect::BuildPages() {
+    GlobalStore& store = *GlobalStore::Instance;
+    switch (store.PackType) {
+        case GlobalStore::PT_OFFLINE_PROGRESS:
+            iconCoin->SetActive(false);
+            pictureName->Node().SetActive(true);
+            pictureName->SetText(I18N::GetText("mine", "In Progress"));
+            return OnLoadOfflineProgress();
+        case GlobalStore::PT_OFFLINE_PACK:
+            iconCoin->SetActive(false);
+            pictureName->Node().SetActive(true);
+            if (store.configPhotoPack) pictureName->SetText(store.configPhotoPack->GetName());
+            OnLoadOfflinePackPhotos();
+            return true;
+        case GlobalStore::PT_PROGRESS:
+            AnalyticsService::LogEvent("enter_progress");
+            pictureName->Node().SetActive(true);
+            pictureName->SetText(I18N::GetText("mine", "In Progress"));
+            return OnLoadProgressPages();
+        case GlobalStore::PT_CUSTOM:
+            AnalyticsService::LogEvent("enter_custom");
+            pictureName->Node().SetActive(true);
+            pictureName->SetText(I18N::GetText("create", "CREATE PUZZLE"));
+            OnLoadCustomPages();
+            return true;
+        case GlobalStore::PT_DAILY:
+            AnalyticsService::LogEvent("enter_daily_level");
+            pictureName->Node().SetActive(true);
+            pictureName->SetText(DailyDates::FormatYearMonth(store.dateMonth));
+            OnLoadDailyPages();
+            return true;
+        default:
+            break;
+    }
+    const ConfigPacksPtr pack = store.configPhotoPack;
+    if (!pack) {
+        OnClickExit();
+        return false;
+    }
+    AnalyticsService::LogEvent("enter_level", "name", pack->name);
+    if (ConfigPicture::Loaded(pack->packId)) {
+        pictureName->Node().SetActive(true);
+        pictureName->SetText(pack->GetName());
+        OnLoadPages(*pack);
+        return true;
+    }
+    StartRoutine(LoadPackTable(pack));
+    return false;
+}
+
+Routine UILevelSelect::LoadPackTable(std::shared_ptr<const ConfigPacks> pack) {
+    AnalyticsService::LogEvent("req_cfg_level", "name", pack->name);
+    loadingConfig->SetActive(true);
+    for (;;) {
+        ContentFetch fetch(ContentFetch::Kind::Config, pack->packConfig, 0);
+        while (!fetch.Poll()) co_await NextFrame();
+        if (fetch.Succeeded()) {
+            try {
+                ConfigPicture::Load(pack->packId, fetch.TakeBytes());
+                break;
+            } catch (const std::exception& error) {
+                AnalyticsService::LogException(error);
+                Log::Debug("the picture table of pack {} cannot be read: {}", pack->packId, error.what());
+            }
+        }
+        co_await WaitSeconds(TABLE_RETRY_SECONDS);
+    }
+    AnalyticsService::LogEvent("req_cfg_level_done", "name", pack->name);
+    pictureName->Node().SetActive(true);
+    pictureName->SetText(pack->GetName());
+    OnLoadPages(*pack);
+    loadingConfig->SetActive(false);
+    updatePlayButtonText(true);
+    updateRewardCoinText(true);
+}
+
+LevelSelectPicture& UILevelSelect::NewPage() {
+    LevelSelectPicture& page = Instantiate(*templatePicture, nullptr);
+    scrollPictures->AddPage(page);
+    page.Node().SetActive(true);
+    return page;
+}
+
+void UILevelSelect::OpenPage(int index, bool requestAgain) {
+    if (!scrollPictures->MoveTo(index)) {
+        scrollPictures->MoveTo(0);
+        return;
+    }
+    LevelSelectPicture* page = scrollPictures->CurrentPage();
+    // A second request puts the page the player sees at the front of the queue.
+    if (requestAgain && page && page->config)
+        page->LoadThumbnail(page->config->thumbnail, page->config->thumbnail_size);
+}
+
+void UILevelSelect::FinishPages() {
+    // Thumbnails are asked for from the last page down, so that the first ones arrive first.
+    const auto& pages = scrollPictures->Pages();
+    for (auto page = pages.rbegin(); page != pages.rend(); ++page) {
+        LevelSelectPicture& p = **page;
+        if (p.customInfo) continue;
+        if (p.dailyConfig) {
+            p.LoadThumbnail(p.dailyConfig->thumbnail, p.dailyConfig->thumbnailSize);
+        } else if (p.config && !p.config->thumbnail.empty()) {
+            p.LoadThumbnail(p.config->thumbnail, p.config->thumbnail_size);
+        }
+    }
+    initSwitches();
+}
+
+void UILevelSelect::OnLoadPages(const ConfigPacks& pack) {
+    GlobalStore& store = *GlobalStore::Instance;
+    const auto pictures = ConfigPicture::GetPackConfig(pack.packId);
+    int firstUndone = -1;
+    if (pictures) {
+        for (const ConfigPicturePtr& picture : *pictures) {
+            const auto detail = store.packPhotoDetails.find(picture->photoId);
+            if (detail == store.packPhotoDetails.end()) continue;
+            const bool done = SavedGameData::Instance->IsPhotoDone(*picture);
+            if (!done && firstUndone < 0) firstUndone = scrollPictures->PageCount();
+            LevelSelectPicture& page = NewPage();
+            page.packType = GlobalStore::PT_NORMAL;
+            page.config = picture;
+            page.detail = detail->second;
+            page.markDone->SetActive(done);
+            page.reward->SetActive(!done);
+        }
+    }
+    FinishPages();
+    const int target = store.targetPhotoIdx >= 0 ? store.targetPhotoIdx : std::max(firstUndone, 0);
+    OpenPage(target, true);
+}
+
+void UILevelSelect::OnLoadCustomPages() {
+    for (const CustomPhoto& record : GlobalStore::Instance->customPhotos) {
+        LevelSelectPicture& page = NewPage();
+        page.packType = GlobalStore::PT_CUSTOM;
+        page.customInfo = record;
+        page.config = std::make_shared<ConfigPicture>(ConfigPicture{record.packId, record.photoId, "", 0, ""});
+        page.LoadCustomPhoto(record);
+        page.markDone->SetActive(record.done);
+        page.reward->SetActive(!record.done);
+    }
+    FinishPages();
+    OpenPage(std::max(GlobalStore::Instance->targetPhotoIdx, 0), false);
+}
+
+void UILevelSelect::OnLoadDailyPages() {
+    GlobalStore& store = *GlobalStore::Instance;
+    if (const auto* month = ConfigDaily::GetConfigs(store.dateMonth)) {
+        const Date today = ConfigDaily::todayDate();
+        for (const ConfigDailyPtr& record : *month) {
+            if (std::chrono::sys_days(record->date) > std::chrono::sys_days(today)) continue;
+            LevelSelectPicture& page = NewPage();
+            page.packType = GlobalStore::PT_DAILY;
+            page.dailyConfig = record;
+            page.config = std::make_shared<ConfigPicture>(ConfigPicture{DailyPackId(record->date),
+                                                                        DailyPhotoId({record->date, record->idx}), "",
+                                                                        0, DailyDates::FormatShortDate(record->date)});
+            const bool done = SavedGameData::Instance->IsPhotoDone(*page.config);
+            page.markDone->SetActive(done);
+            page.reward->SetActive(!done);
+        }
+    }
+    FinishPages();
+    OpenPage(std::max(store.targetPhotoIdx, 0), false);
+}
+
+bool UILevelSelect::OnLoadProgressPages() {
+    SavedGameData& saved = *SavedGameData::Instance;
+    if (saved.photosPlaying.empty()) {
+        OnClickExit();
+        return false;
+    }
+    std::vector<std::string> seen;
+    for (const PhotoPlaying& record : saved.photosPlaying) {
+        const std::string key = SavedGameData::GetPackPhotoKey(record.packId, record.photoId);
+        if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+        seen.push_back(key);
+        const auto hash = saved.GetPhotoHash(record.packId, record.photoId);
+        const ConfigPicturePtr picture = ConfigPicture::GetConfig(record.packId, record.photoId);
+        if (!hash || !picture) continue;
+        LevelSelectPicture& page = NewPage();
+        page.packType = GlobalStore::PT_NORMAL;
+        page.config = picture;
+        page.detail = *hash;
+        page.playingInfo = record;
+        page.markDone->SetActive(false);
+        page.reward->SetActive(true);
+    }
+    // Records that yield no page leave the screen as an empty list does.
+    if (scrollPictures->PageCount() == 0) {
+        OnClickExit();
+        return false;
+    }
+    FinishPages();
+    OpenPage(0, true);
+    return true;
+}
+
+bool UILevelSelect::OnLoadOfflineProgress() {
+    const std::vector<PhotoPlayingOffline> records = SavedGameData::Instance->GetAllPlayingPhotoOffline();
+    if (records.empty()) {
+        OnClickExit();
+        return false;
+    }
+    Log::Debug("load offline packs {}", records.size());
+    std::vector<std::string> seen;
+    for (const PhotoPlayingOffline& record : records) {
+        const std::string key = SavedGameData::GetPackPhotoKey(record.packId, record.photoId);
+        if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+        seen.push_back(key);
+        LevelSelectPicture& page = NewPage();
+        page.packType = GlobalStore::PT_NORMAL;
+        page.config = std::make_shared<ConfigPicture>(
+            ConfigPicture{record.packId, record.photoId, record.thumbnail, record.thumbnailSize, record.desc});
+        page.playingInfo = record;
+        page.offlinePlayingInfo = record;
+        page.markDone->SetActive(false);
+        page.reward->SetActive(false);
+    }
+    FinishPages();
+    OpenPage(0, true);
+    return true;
+}
+
+void UILevelSelect::OnLoadOfflinePackPhotos() {
+    for (const DownloadedPhotoInfo& record : GlobalStore::Instance->offlinePackPhotos) {
+        LevelSelectPicture& page = NewPage();
+        page.packType = GlobalStore::PT_NORMAL;
+        page.config = std::make_shared<ConfigPicture>(
+            ConfigPicture{record.packId, record.photoId, record.thumbnail, record.thumbnailSize, record.desc});
+        page.downloadPhotoInfo = record;
+        page.markDone->SetActive(false);
+        page.reward->SetActive(false);
+    }
+    FinishPages();
+    OpenPage(std::max(GlobalStore::Instance->targetPhotoIdx, 0), true);
+}
+
+void UILevelSelect::onCurPageChanged(int cur, int total, const ConfigPicture& cfg) {
+    textLoadedProgress->SetText(std::to_string(cur + 1) + "/" + std::to_string(total));
+    const GlobalStore::PACK_TYPE type = GlobalStore::Instance->PackType;
+    if (Playing(type)) {
+        updateForPlayingPhoto();
+        return;
+    }
+    if (type == GlobalStore::PT_DAILY || SavedGameData::Instance->IsPhotoDone(cfg)) {
+        textPhotoDesc->Node().SetActive(true);
+        textPhotoDesc->SetText(cfg.desc);
+    } else {
+        textPhotoDesc->Node().SetActive(false);
+        checkLastLevelParameters(cfg);
+    }
+    updatePlayButtonText(true);
+    updateCurrentPageOptionMark(true);
+}
+
+void UILevelSelect::checkLastLevelParameters(const ConfigPicture& cfg) {
+    const std::optional<PuzzleOptions> options = ContinueRecord::LastOptions(cfg.packId, cfg.photoId);
+    if (!options) return;
+    // A piece count that is not on the selector keeps the selection as it is.
+    const std::optional<int> index = LevelTable::IndexOf(options->shardNumDesc);
+    changeLevelOptions(index.value_or(selectedShardsNumIdx), options->rotate, options->pictureOff);
+}
+
+void UILevelSelect::updatePlayButtonText(bool force) {
+    GlobalStore& store = *GlobalStore::Instance;
+    if (Playing(store.PackType) && !force) {
+        updateForPlayingPhoto();
+        return;
+    }
+    LevelSelectPicture* page = scrollPictures->CurrentPage();
+    const std::optional<LevelInfo> level = LevelTable::GetLevelInfo(store.ShardsNumLevelDesc());
+    if (!page || !page->config || !level) return;
+    for (const auto& each : scrollPictures->Pages()) each->gameProgress->SetActive(false);
+    const std::string key = GameStateKey(page->config->packId, page->config->photoId, level->boardGridWidth,
+                                         level->boardGridHeight, store.AllowRotate(), store.PictureOff());
+    if (!SavedGameData::IsGameStateExists(key)) {
+        textPlayButton->SetText(I18N::GetText("ready", "PLAY"));
+        btnPlayButton->SetColor(colorBlue);
+        btnPlayLip->SetColor(colorBlue * Color{0.65f, 0.65f, 0.65f, 1});
+        if (PrefsStore::GetInt("Guide", 0) <= 2) {
+            PrefsStore::SetInt("Guide", 3);
+            guideClick->SetActive(true);
+        }
+        page->markDone->SetActive(SavedGameData::Instance->IsPhotoDone(*page->config));
+        return;
+    }
+    textPlayButton->SetText(I18N::GetText("ready", "CONTINUE"));
+    btnPlayButton->SetColor(colorGreen);
+    btnPlayLip->SetColor(colorGreen * Color{0.65f, 0.65f, 0.65f, 1});
+    if (const auto text = SavedGameData::LoadGameState(key)) {
+        if (const auto done = ContinueRecord::DoneCount(*text)) {
+            page->gameProgress->SetActive(true);
+            page->gameProgressText->SetText(
+                LevelTable::ProgressText(*done, level->boardGridWidth, level->boardGridHeight).value_or(""));
+            page->markDone->SetActive(false);
+        }
+    }
+}
+
+void UILevelSelect::updateForPlayingPhoto() {
+    LevelSelectPicture* page = scrollPictures->CurrentPage();
+    if (!page || !page->playingInfo) return;
+    const PhotoPlaying& record = *page->playingInfo;
+    const std::string desc = std::to_string(record.width) + "x" + std::to_string(record.height);
+    if (const std::optional<int> index = LevelTable::IndexOf(desc)) selectedShardsNumIdx = *index;
+    updateSelectedShardsNumState(SELECTOR_SECONDS);
+    toggleRotate->SetIsOn(record.rotate);
+    togglePicture->SetIsOn(!record.pictureOff);
+    for (const auto& each : scrollPictures->Pages()) each->gameProgress->SetActive(false);
+    textPlayButton->SetText(I18N::GetText("ready", "CONTINUE"));
+    btnPlayButton->SetColor(colorGreen);
+    const std::string key =
+        GameStateKey(record.packId, record.photoId, record.width, record.height, record.rotate, record.pictureOff);
+    if (const auto text = SavedGameData::LoadGameState(key)) {
+        if (const auto done = ContinueRecord::DoneCount(*text)) {
+            page->gameProgress->SetActive(true);
+            page->gameProgressText->SetText(LevelTable::ProgressText(*done, record.width, record.height).value_or(""));
+            page->markDone->SetActive(false);
+        }
+    }
+    page->optImgHint->SetActive(false);
+    page->optImgRotation->SetActive(false);
+    page->optTextShardNum->SetText("");
+    const GlobalStore& store = *GlobalStore::Instance;
+    const int award =
+        LevelTable::Award(desc, record.rotate, store.AwardRotateFactor, record.pictureOff, store.AwardPictureOffFactor);
+    for (const auto& each : scrollPictures->Pages()) each->rewardText->SetText("+" + std::to_string(award));
+}
+
+void UILevelSelect::OnClickExit() {
+    Road::ChangeScene(Navigation::LevelSelectExit(GlobalStore::Instance->PopScene()));
+}
+
+void UILevelSelect::OnClickCoinStore() {
+    AnalyticsService::LogEvent("click_coin_store");
+    Road::ShowCoinStore();
+}
+
+void UILevelSelect::ShowNotice(std::string_view group, std::string_view key) {
+    textNotice->SetText(I18N::GetText(group, key));
+}
+
+void UILevelSelect::OnClickStartGame() {
+    if (starting || !scrollPictures->CurrentPage()) return;
+    StartRoutine(StartGame());
+}
+
+Routine UILevelSelect::StartGame() {
+    starting = true;
+    textNotice->SetText("");
+    GlobalStore& store = *GlobalStore::Instance;
+    LevelSelectPicture& page = *scrollPictures->CurrentPage();
+    const bool offline = store.IsOfflineMode();
+    SpritePtr picture;
+    SpritePtr stamp;
+    if (!offline) requestSpinner->SetActive(true);
+    co_await page.LoadPicture(picture);
+    if (picture && !offline) co_await LevelSelectPicture::LoadStamp(stamp);
+    requestSpinner->SetActive(false);
+    if (!picture || (!offline && !stamp)) {
+        ShowNotice("tips", "The internet connection is lost. Please check it and try again.");
+        starting = false;
+        co_return;
+    }
+    if (!offline) {
+        std::optional<std::string> reply;
+        requestSpinner->SetActive(true);
+        const Http::Fields form{{"playerId", SavedGameData::Instance->playerId}};
+        co_await Post(AD_FREE_QUERY, form, reply);
+        requestSpinner->SetActive(false);
+        if (!reply) {
+            ShowNotice("tips", "The internet connection is lost. Please check it and try again.");
+            starting = false;
+            co_return;
+        }
+        store.tempRemoveAds = false;
+        try {
+            const JsonValue answer = JsonValue::Parse(*reply);
+            const JsonValue* expire = answer.Find("expire");
+            if (answer["ret"].AsInt() == 0 && expire && !expire->IsNull()) {
+                store.SetTempRemoveAdsTimer(expire->AsInt());
+                store.tempRemoveAds = true;
+            }
+        } catch (const std::exception& error) {
+            Log::Debug("the ad-free answer cannot be read: {}", error.what());
+        }
+    }
+    const std::optional<LevelInfo> level = LevelTable::GetLevelInfo(store.ShardsNumLevelDesc());
+    if (!level) {
+        starting = false;
+        co_return;
+    }
+    // The day that starts is the centred page's, whichever day the daily screen opened on.
+    if (page.dailyConfig) store.configDaily = page.dailyConfig;
+    Road::EnterGame(level->boardGridWidth, level->boardGridHeight, level->boardMaxScale, picture, stamp, page.config,
+                    page.localImagePath);
+}

@@ -1,0 +1,131 @@
+#include "screens/reward/stamp_shards_grid.h"
+
+#include "actions/composites.h"
+#include "actions/instants.h"
+#include "actions/scene_node_ext.h"
+#include "actions/value_actions.h"
+#include "content/config_level.h"
+#include "core/global_store.h"
+#include "core/saved_game_data.h"
+#include "engine/text/text.h"
+#include "engine/widgets/image.h"
+#include "screens/reward/reward_rules.h"
+#include "services/game_server_post.h"
+
+namespace {
+
+using namespace Actions;
+
+/// The ninth of the stamp's texture that piece `index` shows, row by row from the top.
+Rect PieceRegion(const Texture& stamp, int index) {
+    const float w = static_cast<float>(stamp.Width()) / 3;
+    const float h = static_cast<float>(stamp.Height()) / 3;
+    const int column = index % 3;
+    const int row = index / 3;
+    return {w * static_cast<float>(column), h * static_cast<float>(2 - row), w, h};
+}
+
+}  // namespace
+
+void StampShardsGrid::Describe(Schema<StampShardsGrid>& schema) {
+    schema.Field("pieces", &StampShardsGrid::pieces);
+    schema.Field("stampBG", &StampShardsGrid::stampBG);
+    schema.Field("levelUpAward", &StampShardsGrid::levelUpAward);
+    schema.Field("boxClosed", &StampShardsGrid::boxClosed);
+    schema.Field("boxOpened", &StampShardsGrid::boxOpened);
+    schema.Field("textLevelUpAward", &StampShardsGrid::textLevelUpAward);
+    schema.Field("fadeInDelayInterval", &StampShardsGrid::fadeInDelayInterval);
+    schema.Field("fadeInTime", &StampShardsGrid::fadeInTime);
+    schema.Field("maxShineness", &StampShardsGrid::maxShineness);
+    schema.Field("shineDelay", &StampShardsGrid::shineDelay);
+    schema.Field("shineTime", &StampShardsGrid::shineTime);
+    schema.Field("speed", &StampShardsGrid::speed);
+}
+
+Image& StampShardsGrid::Piece(int index) const {
+    return *pieces->Child(index).Get<Image>();
+}
+
+void StampShardsGrid::Start() {
+    const GlobalStore& store = *GlobalStore::Instance;
+    if (store.stamp) {
+        stampBG->SetSprite(store.stamp);
+        for (int i = 0; i < RewardRules::STAMP_PIECES; ++i) {
+            const TexturePtr& texture = store.stamp->GetTexture();
+            Piece(i).SetSprite(Sprite::Create(texture, PieceRegion(*texture, i)));
+        }
+    }
+    const auto level = ConfigLevel::GetConfig(store.Level);
+    if (!level) return;
+    const int owned = RewardRules::StampPiecesOwned(store.Exp, level->exp);
+    for (int i = 0; i < RewardRules::STAMP_PIECES; ++i) pieces->Child(i).SetActive(i < owned);
+}
+
+float StampShardsGrid::Show(int p1, int p2, bool levelUp) {
+    for (int i = 0; i < RewardRules::STAMP_PIECES; ++i) pieces->Child(i).SetActive(i < p1 - 1);
+    const float t = ShowShards(p1, p2, levelUp);
+    SceneNodeExt::RunAction(
+        Node(), Sequence::Create(DelayTime::Create(t), FadeOut::Create(FADE_SECONDS), Active::Create(false)));
+    return t + FADE_SECONDS;
+}
+
+float StampShardsGrid::ShowShards(int p1, int p2, bool levelUp) {
+    const Ref<StampShardsGrid> self(this);
+    for (int k = 0; k <= p2 - p1; ++k) {
+        const int i = p1 - 1 + k;
+        SceneNode& node = pieces->Child(i);
+        node.SetActive(true);
+        Image& piece = Piece(i);
+        const Color base = piece.GetColor();
+        piece.SetColor({base.r, base.g, 0.5f, 0});
+        const Ref<Image> image(piece);
+        const float wait = fadeInDelayInterval * static_cast<float>(k) * speed;
+        SceneNodeExt::RunAction(node, Sequence::Create(DelayTime::Create(wait),
+                                                       Numberic::Create(fadeInTime * speed, 0, 1, [image](float a) {
+                                                           if (image) image->SetAlpha(a);
+                                                       })));
+        // The blue channel is the shine: 0.5 is plain, and the piece lights up once it is in.
+        const auto shine = [image](float blue) {
+            if (!image) return;
+            Color colour = image->GetColor();
+            colour.b = blue;
+            image->SetColor(colour);
+        };
+        auto glow = Sequence::Create(DelayTime::Create(speed * shineDelay + wait),
+                                     Numberic::Create(shineTime * speed, 0.5f, maxShineness, shine),
+                                     Numberic::Create(shineTime * speed, maxShineness, 0.5f, shine));
+        if (levelUp && i == RewardRules::STAMP_PIECES - 1) {
+            glow->AddAction(CallFunc::Create([self] {
+                if (self) self->LevelUp();
+            }));
+        }
+        SceneNodeExt::RunAction(node, glow);
+    }
+    const float t =
+        speed * shineDelay + fadeInDelayInterval * static_cast<float>(p2 - p1) * speed + 2 * speed * shineTime;
+    return levelUp ? t + LEVEL_UP_EXTRA : t;
+}
+
+void StampShardsGrid::LevelUp() {
+    GlobalStore& store = *GlobalStore::Instance;
+    // The bar has raised the level already: this is the level just reached, whose bonus is the gift.
+    const auto level = ConfigLevel::GetConfig(store.Level);
+    if (!level) return;
+    const int bonus = level->bonus;
+    const int finalCoin = store.Coin() + bonus;
+    levelUpAward->SetActive(true);
+    boxClosed->SetActive(true);
+    boxOpened->SetActive(false);
+    const Ref<StampShardsGrid> self(this);
+    SceneNodeExt::RunAction(
+        *levelUpAward, Sequence::Create(DelayTime::Create(0.5f), CallFunc::Create([self, bonus, finalCoin] {
+                                            if (!self) return;
+                                            GlobalStore::Instance->SetCoin(finalCoin);
+                                            self->boxOpened->SetActive(true);
+                                            self->boxClosed->SetActive(false);
+                                            self->textLevelUpAward->SetText("+" + std::to_string(bonus));
+                                        }),
+                                        DelayTime::Create(1), FadeOut::Create(FADE_SECONDS), Active::Create(false)));
+    const Http::Fields form{{"playerId", SavedGameData::Instance->playerId}, {"award", std::to_string(bonus)}};
+    ReportToGameServer("v2/award/levelup", form);
+}

@@ -1,0 +1,198 @@
+#include "screens/reward/ui_panel_reward.h"
+
+#include <fmt/format.h>
+
+#include "actions/composites.h"
+#include "actions/instants.h"
+#include "actions/scene_node_ext.h"
+#include "actions/value_actions.h"
+#include "content/config_level.h"
+#include "core/global_store.h"
+#include "core/i18n.h"
+#include "core/saved_game_data.h"
+#include "engine/text/text.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "screens/reward/level_progress_bar.h"
+#include "screens/reward/reward_rules.h"
+#include "screens/reward/stamp_shards_grid.h"
+#include "services/analytics_service.h"
+#include "services/content_fetch.h"
+#include "services/game_server_post.h"
+#include "services/rewarded_ad.h"
+
+namespace {
+
+using namespace Actions;
+
+const std::string PING = "v1/misc/ping";
+
+Routine Ping(bool& answered) {
+    Http::Request request = PostToGameServer(PING, {});
+    while (!request.IsDone()) co_await NextFrame();
+    answered = request.Succeeded();
+}
+
+}  // namespace
+
+void UIPanelReward::Describe(Schema<UIPanelReward>& schema) {
+    schema.Field("levelProgressBar", &UIPanelReward::levelProgressBar);
+    schema.Field("puzzleBonus", &UIPanelReward::puzzleBonus);
+    schema.Field("stampsShardsGrid", &UIPanelReward::stampsShardsGrid);
+    schema.Field("textPuzzleBonus", &UIPanelReward::textPuzzleBonus);
+    schema.Field("textPuzzleBonusTimes", &UIPanelReward::textPuzzleBonusTimes);
+    schema.Optional("btnContinue", &UIPanelReward::btnContinue);
+    schema.Field("btnReceive", &UIPanelReward::btnReceive);
+    schema.Field("btnReceiveAds", &UIPanelReward::btnReceiveAds);
+    schema.Field("iconCoin", &UIPanelReward::iconCoin);
+    schema.Optional("bubbleShare", &UIPanelReward::bubbleShare);
+    schema.Optional("textBubbleShare", &UIPanelReward::textBubbleShare);
+    schema.Field("textNotice", &UIPanelReward::textNotice);
+    schema.Handler("Init", &UIPanelReward::Init);
+    schema.Handler("OnClickReceivePuzzleBonus", &UIPanelReward::OnClickReceivePuzzleBonus);
+    schema.Handler("OnClickReceivePuzzleBonusAds", &UIPanelReward::OnClickReceivePuzzleBonusAds);
+    schema.State("awardFinal", &UIPanelReward::AwardFinal);
+}
+
+void UIPanelReward::Init(int n) {
+    EnsureLevelTable();
+    GlobalStore& store = *GlobalStore::Instance;
+    claimed = false;
+    closed = false;
+    hidden = false;
+    textNotice->SetText("");
+    if (textBubbleShare) {
+        textBubbleShare->SetText(
+            fmt::format(fmt::runtime(I18N::GetText("reward", "50 coins for share")), store.ShareAward));
+    }
+    awardBase = n;
+    awardTimes = RewardRules::AdMultiplier(n);
+    awardFinal = n;
+    textPuzzleBonus->SetText(std::to_string(n));
+    textPuzzleBonusTimes->SetText(fmt::format("X{}", awardTimes));
+    addExp = RewardRules::AwardExp(store.ShardsNumLevelDesc(), store.AllowRotate(), store.AwardRotateFactor);
+    RequestAddExp();
+    level = store.Level;
+    const std::optional<ConfigLevel> record = ConfigLevel::GetConfig(level);
+    if (!record) {
+        // Without the level table the award cannot be shown: the panel gives way to Continue.
+        Close();
+        return;
+    }
+    const RewardRules::ExpInfo info =
+        RewardRules::AddExpInfo(level, store.Exp, addExp, record->exp, ConfigLevel::MAX_LEVEL());
+    exp = info.exp;
+    targetExp = info.targetExp;
+    maxExp = info.maxExp;
+    levelUp = info.levelUp;
+    Node().SetActive(true);
+    puzzleBonus->SetActive(true);
+    btnReceive->SetInteractable(true);
+    btnReceiveAds->SetInteractable(true);
+}
+
+void UIPanelReward::RequestAddExp() {
+    const GlobalStore& store = *GlobalStore::Instance;
+    const std::optional<ConfigLevel> record = ConfigLevel::GetConfig(store.Level);
+    if (!record) return;
+    const RewardRules::ExpReport report =
+        RewardRules::ReportAfter(store.Level, store.Exp, addExp, record->exp, ConfigLevel::MAX_LEVEL());
+    ReportToGameServer("v1/award/add_exp", {{"playerId", SavedGameData::Instance->playerId},
+                                            {"exp", std::to_string(report.exp)},
+                                            {"level", std::to_string(report.level)}});
+}
+
+void UIPanelReward::OnClickReceivePuzzleBonus() {
+    if (claimed || closed) return;
+    claimed = true;
+    btnReceive->SetInteractable(false);
+    btnReceiveAds->SetInteractable(false);
+    puzzleBonus->SetActive(false);
+    GlobalStore& store = *GlobalStore::Instance;
+    const int start = store.Coin();
+    const int finalCoin = start + awardFinal;
+    iconCoin->SetActive(true);
+    ReportToGameServer("v2/award/photo_done", {{"playerId", SavedGameData::Instance->playerId},
+                                               {"award", std::to_string(awardFinal)},
+                                               {"awardBase", std::to_string(awardBase)}});
+    const Ref<UIPanelReward> self(this);
+    // The coins count up into the balance; the balance ends exactly at its sum.
+    SceneNodeExt::RunAction(
+        Node(),
+        Sequence::Create(Numberic::Create(COUNT_SECONDS, static_cast<float>(start), static_cast<float>(finalCoin),
+                                          [](float coins) { GlobalStore::Instance->SetCoin(static_cast<int>(coins)); }),
+                         CallFunc::Create([self, finalCoin] {
+                             if (!self) return;
+                             GlobalStore::Instance->SetCoin(finalCoin);
+                             self->iconCoin->SetActive(false);
+                             if (!self->levelUp) {
+                                 GlobalStore::Instance->Exp = self->targetExp;
+                                 self->Close();
+                                 return;
+                             }
+                             self->stampsShardsGrid->Node().SetActive(true);
+                             const float t1 = self->levelProgressBar->AddExp(
+                                 self->level, self->addExp, self->exp, self->targetExp, self->maxExp, self->levelUp);
+                             const int a = self->maxExp > 0 ? self->exp * 9 / self->maxExp : 0;
+                             const int b = self->maxExp > 0 ? self->targetExp * 9 / self->maxExp : 0;
+                             const float t2 = a < b ? self->stampsShardsGrid->Show(a + 1, b, self->levelUp) : 0;
+                             SceneNodeExt::RunAction(self->Node(),
+                                                     Sequence::Create(DelayTime::Create(std::max(t1, t2) + CLOSE_DELAY),
+                                                                      CallFunc::Create([self] {
+                                                                          if (self) self->Close();
+                                                                      })));
+                         })));
+}
+
+void UIPanelReward::OnClickReceivePuzzleBonusAds() {
+    if (claimed || closed) return;
+    AnalyticsService::LogEvent("puzzle_award_ads", "player_id", SavedGameData::Instance->playerId);
+    btnReceiveAds->SetInteractable(false);
+    // While the video is on its way the plain claim waits, so that the award cannot be taken twice.
+    btnReceive->SetInteractable(false);
+    StartRoutine(ClaimWithAd());
+}
+
+Routine UIPanelReward::ClaimWithAd() {
+    bool answered = false;
+    co_await Ping(answered);
+    if (!answered) {
+        textNotice->SetText(I18N::GetText("tips", "The internet connection is lost. Please check it and try again."));
+        btnReceiveAds->SetInteractable(true);
+        btnReceive->SetInteractable(true);
+        co_return;
+    }
+    bool completed = false;
+    co_await PlayRewardedAd(completed);
+    if (!completed) {
+        textNotice->SetText(I18N::GetText("tips", "Please wait for the ad to load."));
+        btnReceiveAds->SetInteractable(true);
+        btnReceive->SetInteractable(true);
+        co_return;
+    }
+    AnalyticsService::LogEvent("puzzle_award_ads_done", "player_id", SavedGameData::Instance->playerId);
+    awardFinal = awardBase * awardTimes;
+    OnClickReceivePuzzleBonus();
+}
+
+void UIPanelReward::Update(float /*seconds*/) {
+    // A panel that has closed stays closed, even when the game shows it again after `Init`.
+    if (hidden) Node().SetActive(false);
+}
+
+void UIPanelReward::Close() {
+    closed = true;
+    const Ref<UIPanelReward> self(this);
+    SceneNodeExt::RunAction(Node(), Sequence::Create(FadeOut::Create(FADE_SECONDS), CallFunc::Create([self] {
+                                                         if (self) self->hidden = true;
+                                                     }),
+                                                     Active::Create(false)));
+    if (btnContinue) btnContinue->SetActive(true);
+    const GlobalStore& store = *GlobalStore::Instance;
+    if (bubbleShare && store.ShareCount < store.ShareAwardDayLimit) {
+        bubbleShare->SetActive(true);
+        if (auto* group = bubbleShare->Get<CanvasGroup>()) group->alpha = 1;
+        SceneNodeExt::RunAction(*bubbleShare, Sequence::Create(DelayTime::Create(SHARE_BUBBLE_SECONDS),
+                                                               FadeOut::Create(0.5f), Active::Create(false)));
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/per_run.h"
+#include "engine/routines/routine.h"
+#include "engine/scene/component.h"
+#include "engine/scene/schema.h"
+
+class PlaceMark;
+class Text;
+class UINotifyContinue;
+class WorldMapOps;
+struct ConfigPacks;
+
+/// The world map, the hub of the game: the places to travel to on a map that the finger drags, the coins and the
+/// level, and the buttons into the other screens. On opening it eases to one place and brings its buttons in; once a
+/// run it then offers to continue the last puzzle.
+class UIWorld : public Component {
+public:
+    static void Describe(Schema<UIWorld>& schema);
+
+    void OnShowCoinStore();
+    void OnClickHistory();
+    void OnClickSettings();
+    void OnClickMore();
+    void OnClickCreate();
+    void OnClickBonus();
+    void OnClickDaily();
+    void OnClickLevel();
+    void OnClickNewPacks();
+    void OnClickBlockPuzzle();
+    void OnMainButtonShowDone();
+
+    Ref<SceneNode> worldMap;  ///< The parent of the places, as large as the map picture.
+    Ref<WorldMapOps> worldMapPanel;
+    Ref<PlaceMark> templatePlaceMark;
+    Ref<SceneNode> loadingConfig;  ///< Covers the screen while a pack's picture table comes.
+    Ref<SceneNode> mainButtons;
+    Ref<Text> textCoin;
+    Ref<Text> textLevel;
+    Ref<SceneNode> plane;
+    Ref<SceneNode> aniChoosePuzzle;
+    Ref<SceneNode> guideClickMore;
+    Ref<SceneNode> newPacksEntry;
+    Ref<SceneNode> settingMenu;            ///< Optional until the settings come.
+    Ref<UINotifyContinue> notifyContinue;  ///< Optional.
+
+    /// True until the once-per-run checks have run.
+    inline static PerRun<bool> initializeGame{true};
+
+    static constexpr float CENTRE_SECONDS = 1.2f;
+    static constexpr float BUTTONS_DELAY = 0.5f;
+    static constexpr float HINT_DELAY = 0.7f;
+    static constexpr float CHECKS_DELAY = 1.5f;
+    static constexpr float PLANE_SECONDS = 1;
+    static constexpr float BUTTONS_SLIDE = 320;  ///< How far below its place the button bar starts.
+
+private:
+    void Start() override;
+    void CreateAllPlaceIcons();
+    void CenterPlace(PlaceMark& icon);
+    void CenterPlaceByPlane(PlaceMark& icon);
+    void ShowButtons();
+    void CheckInitializeGame();
+    void OpenPack(const std::shared_ptr<const ConfigPacks>& pack);
+    void ChangeScene(const std::string& scene, const char* event);
+
+    bool buttonsShown = false;
+    bool opening = false;  // On the way to a pack: a second tap waits.
+};

@@ -1,0 +1,259 @@
+// A new player's road by touch against the local back end: the map, the store, a pack, the setup screen, the
+// hand-over into the game, the reward with its level-up, the purchase and the download of a pack, and after a
+// restart the continue dialog. The jigsaw game itself stands apart: a stand-in "Game" scene holds the reward panel,
+// which the test opens as the game does when a picture is solved.
+
+#include <httplib.h>
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <fstream>
+
+#include "content/config_level.h"
+#include "content/config_packs.h"
+#include "content/config_picture.h"
+#include "core/global_store.h"
+#include "core/saved_game_data.h"
+#include "driver.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/text.h"
+#include "engine/widgets/slider.h"
+#include "jigsaw/game_records.h"
+#include "jigsaw/game_state_file.h"
+#include "local_server.h"
+#include "platform/files.h"
+#include "platform/json.h"
+#include "platform/prefs_store.h"
+#include "screens/levelselect/picture_scroller.h"
+#include "screens/reward/ui_panel_reward.h"
+#include "sign_in.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int PATIENCE_FRAMES = 600;
+
+/// The stand-in for the jigsaw game's scene: the store and the reward panel, hidden until a picture is solved.
+constexpr const char* GAME_SCENE = R"(- {name: global-store, GlobalStore: {}}
+- {name: continue, style: pill-button, anchor: bottom, position: [0, 60], active: false}
+- {name: reward, template: reward-panel, active: false, UIPanelReward: {btnContinue: /continue}}
+)";
+
+class MainRoadTest : public ::testing::Test {
+protected:
+    MainRoadTest() : server(folder.Path() / "server") {
+        package = folder.Path() / "package";
+        fs::create_directories(package);
+        for (const auto& entry : fs::directory_iterator(PACKAGE_DIR)) {
+            if (entry.path().filename() != "scenes")
+                fs::create_symlink(fs::canonical(entry.path()), package / entry.path().filename());
+        }
+        fs::copy(fs::canonical(fs::path(PACKAGE_DIR) / "scenes"), package / "scenes", fs::copy_options::recursive);
+        std::ofstream(package / "scenes/Game.yaml") << GAME_SCENE;
+        server.AimGameAt(folder.Path() / "data");
+    }
+
+    void Start() {
+        driver.reset();
+        Driver::Options options;
+        options.dataDir = folder.Path() / "data";
+        options.settingsFile = server.SettingsFile();
+        options.packageDir = package;
+        options.seed = 7;
+        driver = std::make_unique<Driver>(options);
+        driver->Step();
+        Scenes::Load("World");
+        driver->Step();
+        SignIn(server);
+        driver->Step(120);
+    }
+
+    /// Taps the first node of that name that a finger can reach.
+    void Tap(std::string_view name) {
+        std::optional<Vec2> centre;
+        for (int frame = 0; frame < PATIENCE_FRAMES && !centre; ++frame) {
+            centre = driver->CentreOf(name);
+            if (!centre) driver->Step();
+        }
+        ASSERT_TRUE(centre) << "nothing named " << name << " can be tapped in " << Scenes::CurrentName();
+        driver->Tap(*centre);
+        driver->Step(2);
+    }
+
+    void WaitForScene(std::string_view scene) {
+        for (int frame = 0; frame < PATIENCE_FRAMES && Scenes::CurrentName() != scene; ++frame) driver->Step();
+        ASSERT_EQ(Scenes::CurrentName(), scene);
+        driver->Step(60);
+    }
+
+    /// The text of the first active node of that name, or of the node at that path.
+    std::string TextOf(std::string_view name) {
+        SceneNode* node =
+            name.find('/') == std::string_view::npos ? Scenes::FindActive(name) : Scenes::Everything().Find(name);
+        Text* text = node ? node->Get<Text>() : nullptr;
+        return text ? text->GetText() : "<no text " + std::string(name) + ">";
+    }
+
+    /// The player as the game server knows them.
+    JsonValue ServerPlayer() {
+        httplib::Client client("127.0.0.1", server.Port());
+        const auto reply = client.Post("/v2/user/login", {{"X-AUTH", LocalServer::API_TOKEN}},
+                                       httplib::Params{{"playerId", SavedGameData::Instance->playerId}});
+        return JsonValue::Parse(reply->body)["data"];
+    }
+
+    TempDir folder;
+    LocalServer server;
+    fs::path package;
+    std::unique_ptr<Driver> driver;
+};
+
+TEST_F(MainRoadTest, FromTheMapThroughAPackToASolvedPictureAndALevelUp) {
+    Start();
+    ASSERT_EQ(Scenes::CurrentName(), "World");
+    const int coinsAtStart = GlobalStore::Instance->Coin();
+    ASSERT_EQ(GlobalStore::Instance->Level, 1);
+
+    // The first-run hint shows the way, and the store lists the packs by tab.
+    EXPECT_TRUE(Scenes::FindActive("choose-hint"));
+    Tap("store");
+    WaitForScene("PuzzleStore");
+    EXPECT_EQ(TextOf("name"), "By the Water");
+    Tap("tile");
+    WaitForScene("PictureSet");
+    EXPECT_EQ(TextOf("title"), "By the Water");
+    EXPECT_TRUE(Scenes::FindActive("guide"));
+
+    // The download of the whole pack fills its bar and ends with every picture stored.
+    Tap("download");
+    for (int frame = 0; frame < PATIENCE_FRAMES && !SavedGameData::Instance->CheckPackDownloaded("4"); ++frame) {
+        driver->Step();
+    }
+    EXPECT_TRUE(SavedGameData::Instance->CheckPackDownloaded("4"));
+    const int pictures = ConfigPacks::GetConfig("4")->photoCount;
+    EXPECT_EQ(TextOf("label"), fmt::format("{0} / {0}", pictures));
+
+    // Play opens the first unfinished picture on the setup screen; 10x10 pieces earn a level-up.
+    Tap("play");
+    WaitForScene("LevelSelect");
+    auto* carousel = Scenes::FindAll<PictureScroller>().front();
+    EXPECT_EQ(carousel->CurrentIndex(), 0);
+    for (int step = 0; step < 6; ++step) Tap("more");
+    driver->Step(30);
+    EXPECT_EQ(GlobalStore::Instance->ShardsNumLevelDesc(), "10x10");
+    EXPECT_EQ(TextOf("rewardText") == "", false);
+    Tap("play");
+    WaitForScene("Game");
+    const GlobalStore& store = *GlobalStore::Instance;
+    EXPECT_EQ(store.BoardGridWidth, 10);
+    EXPECT_FLOAT_EQ(store.BoardMaxScale, 2.5f);
+    ASSERT_TRUE(store.picture);
+    ASSERT_TRUE(store.stamp);
+    ASSERT_TRUE(store.configPicture);
+    EXPECT_EQ(store.configPicture->packId, "4");
+    EXPECT_TRUE(fs::exists(store.ImageLocalPath));
+    EXPECT_EQ(SavedGameData::LastPlayPackId(), "4");
+
+    // The solved picture: 40 coins, claimed plain; 40 experience fills level 1 and brings its gift.
+    SceneNode* panel = Scenes::Everything().Find("reward");
+    ASSERT_TRUE(panel);
+    UIPanelReward& reward = *panel->Get<UIPanelReward>();
+    reward.Init(40);
+    panel->SetActive(true);
+    driver->Step(20);
+    EXPECT_EQ(TextOf("times"), "X3");
+    Tap("claim");
+    driver->Step(60 * 12);
+    const int bonus = ConfigLevel::GetConfig(2)->bonus;
+    EXPECT_EQ(GlobalStore::Instance->Level, 2);
+    EXPECT_EQ(GlobalStore::Instance->Exp, 0);
+    EXPECT_EQ(GlobalStore::Instance->Coin(), coinsAtStart + 40 + bonus);
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_TRUE(Scenes::Everything().Find("continue")->ActiveSelf());
+
+    // The next picture's award, claimed after a video: 20 coins six times over, and no level-up.
+    const int coinsBefore = GlobalStore::Instance->Coin();
+    reward.Init(20);
+    panel->SetActive(true);
+    driver->Step(20);
+    EXPECT_EQ(TextOf("times"), "X6");
+    Tap("ad");
+    // The plain claim waits while the video is on its way: a tap on it now grants nothing more.
+    driver->Tap(Scenes::FindActive("claim")->WorldBounds().Center());
+    driver->Step(60 * 5);
+    EXPECT_EQ(reward.AwardFinal(), 120);
+    EXPECT_EQ(GlobalStore::Instance->Coin(), coinsBefore + 120);
+    EXPECT_EQ(GlobalStore::Instance->Level, 2);
+    EXPECT_FALSE(panel->ActiveSelf());
+
+    // The server heard the same, as the next start's login shows.
+    driver->Step(60);
+    const JsonValue player = ServerPlayer();
+    EXPECT_EQ(player["coin"].AsInt(), coinsBefore + 120);
+    EXPECT_EQ(player["level"].AsInt(), 2);
+    EXPECT_EQ(player["exp"].AsInt(), 40);  // 10x10 pieces earn 40, whatever the coins.
+}
+
+TEST_F(MainRoadTest, APackForCoinsIsBoughtWithEnoughAndRefusedWithout) {
+    Start();
+    const std::string player = SavedGameData::Instance->playerId;
+    GlobalStore::Instance->configPhotoPack = ConfigPacks::GetConfig("8");  // 150 coins; a new player has fewer.
+    GlobalStore::Instance->PushScene(NavigationKey::WORLD);
+    Scenes::Load("PictureSet");
+    WaitForScene("PictureSet");
+    EXPECT_FALSE(Scenes::FindActive("play"));
+    Tap("buy");
+    driver->Step(30);
+    EXPECT_EQ(Scenes::CurrentName(), "PictureSet");
+    EXPECT_FALSE(SavedGameData::Instance->IsPaid("8"));
+    EXPECT_NE(TextOf("notice"), "");
+
+    // With the coins that a few pictures earn, the purchase goes through and the first picture opens.
+    httplib::Client client("127.0.0.1", server.Port());
+    for (int i = 0; i < 4; ++i) {
+        client.Post("/v2/award/photo_done", {{"X-AUTH", LocalServer::API_TOKEN}},
+                    httplib::Params{{"playerId", player}, {"award", "20"}, {"awardBase", "20"}});
+    }
+    const int before = ServerPlayer()["coin"].AsInt();
+    Tap("buy");
+    WaitForScene("LevelSelect");
+    EXPECT_TRUE(SavedGameData::Instance->IsPaid("8"));
+    EXPECT_EQ(GlobalStore::Instance->Coin(), before - 150);
+    EXPECT_EQ(ServerPlayer()["coin"].AsInt(), before - 150);
+}
+
+TEST_F(MainRoadTest, TheContinueDialogResumesAHalfDoneBoardAfterARestart) {
+    Start();
+    const std::string image = (folder.Path() / "board.jpg").string();
+    fs::copy(fs::path(PACKAGE_DIR) / "data/share-image.jpg", image);
+    LastGameInfo info;
+    info.gameType = GlobalStore::PT_NORMAL;
+    info.packId = "4";
+    info.photoId = "1";
+    info.options = {false, false, "6x6"};
+    info.imagePath = image;
+    PrefsStore::SetString("last_game_info", WriteLastGameInfo(info));
+    SavedGameData::SaveGameState(R"({"done-count":17})", GameStateKey("4", "1", 6, 6, false, false));
+    PrefsStore::Save();
+
+    Start();
+    ASSERT_EQ(Scenes::CurrentName(), "World");
+    driver->Step(180);
+    SceneNode* dialog = Scenes::FindActive("dialog");
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(TextOf("dialog/progress/label"), "47%");
+    EXPECT_EQ(PrefsStore::GetString("last_game_info", ""), "");
+    Tap("continue");
+    WaitForScene("Game");
+    ASSERT_EQ(Scenes::CurrentName(), "Game") << TextOf("dialog/notice");
+    EXPECT_EQ(GlobalStore::Instance->BoardGridWidth, 6);
+    EXPECT_EQ(GlobalStore::Instance->configPicture->photoId, "1");
+    EXPECT_EQ(GlobalStore::Instance->ShardsNumLevelDesc(), "6x6");
+    EXPECT_FALSE(GlobalStore::Instance->packPhotoDetails.empty());
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// The event log against scripted collectors: batching, compression, rotation and retry.
+#include "services/log_event_service.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/saved_game_data.h"
+#include "platform/prefs_store.h"
+#include "services/online_fixture.h"
+#include "support/scripted_server.h"
+
+namespace {
+
+class LogEventServiceTest : public OnlineTest {
+protected:
+    LogEventService& service() { return *LogEventService::Instance; }
+    std::vector<ScriptedServer::Request> Posts() const { return server.Requests("/log_event"); }
+
+    ScriptedServer server;
+};
+
+TEST_F(LogEventServiceTest, EventsBeforeTheDocumentOrWithTheLogOffAreDropped) {
+    LogEventService::LogEvent("app_open");
+    EXPECT_EQ(service().QueuedEvents(), 0u);
+    service().Init(false, {server.Url()}, 1024, 0.3f);
+    LogEventService::LogEvent("app_open");
+    StepSeconds(2);
+    EXPECT_TRUE(Posts().empty());
+    EXPECT_THROW(service().Init(true, {}, 1024, 0.3f), std::out_of_range);
+}
+
+TEST_F(LogEventServiceTest, OneEventGoesAtOnceAndTheNextOnesTogetherASecondLater) {
+    server.On("/log_event", ScriptedServer::Reply{});
+    service().Init(true, {server.Url()}, 1024, 0.3f);
+    LogEventService::LogEvent("app_open");
+    Step(2);
+    ASSERT_EQ(Posts().size(), 1u);
+    EXPECT_EQ(Posts()[0].headers.at("Content-Type"), "application/octet-stream");
+    EXPECT_EQ(Posts()[0].headers.count("X-AUTH"), 0u);
+    EXPECT_EQ(Posts()[0].body.find("player_id"), std::string::npos) << "no player yet";
+    EXPECT_EQ(Posts()[0].body.find('|'), std::string::npos);
+
+    SavedGameData::Instance->playerId = "77";
+    LogEventService::LogEvent("click_login_guest");
+    LogEventService::LogEvent("tap", LogEventService::Parameters{{"name", "x"}});
+    StepSeconds(0.5f);
+    EXPECT_EQ(Posts().size(), 1u);
+    StepSeconds(0.6f);
+    ASSERT_EQ(Posts().size(), 2u);
+    const std::string body = Posts()[1].body;
+    ASSERT_NE(body.find('|'), std::string::npos);
+    EXPECT_NE(body.find(R"("event":"click_login_guest","player_id":"77"})"), std::string::npos);
+    EXPECT_NE(body.find(R"("event":"tap","player_id":"77","name":"x"})"), std::string::npos);
+}
+
+TEST_F(LogEventServiceTest, LargeBodyIsSentAsGzipThatTheCollectorUnpacks) {
+    server.On("/log_event", ScriptedServer::Reply{});
+    service().Init(true, {server.Url()}, 1024, 0.3f);
+    LogEventService::LogEvent("warm-up");
+    Step(2);
+    for (int i = 0; i < 40; ++i)
+        LogEventService::LogEvent("enter_level", LogEventService::Parameters{{"name", "Pack"}});
+    StepSeconds(1.2f);
+    const auto posts = Posts();
+    ASSERT_EQ(posts.size(), 2u);
+    EXPECT_EQ(posts[1].headers.at("Content-Encoding"), "gzip");
+    EXPECT_EQ(std::count(posts[1].body.begin(), posts[1].body.end(), '|'), 39);
+}
+
+TEST_F(LogEventServiceTest, FailedPostMovesToTheNextCollectorAndIsPostedAgainThere) {
+    server.On("/dead/log_event", ScriptedServer::Reply::Status(502));
+    server.On("/log_event", ScriptedServer::Reply{});
+    PrefsStore::SetInt("CurLogServiceAPIIndex", 2);
+    service().Init(true, {server.Url(), "http://127.0.0.1:1/", server.Url("/dead/")}, 1024, 0.3f);
+    EXPECT_EQ(service().Api(), server.Url("/dead/"));
+    LogEventService::LogEvent("app_open");
+    Step(3);
+    EXPECT_EQ(service().Api(), server.Url()) << "from the last collector back to the first";
+    EXPECT_EQ(PrefsStore::GetInt("CurLogServiceAPIIndex"), 0);
+    Step(3);
+    ASSERT_EQ(Posts().size(), 1u);
+    EXPECT_NE(Posts()[0].body.find("app_open"), std::string::npos) << "the failed body, posted again";
+    EXPECT_EQ(service().QueuedBodies(), 0u);
+}
+
+TEST_F(LogEventServiceTest, FirstRunPicksARandomCollectorAndStoresIt) {
+    EXPECT_FALSE(PrefsStore::HasKey("CurLogServiceAPIIndex"));
+    service().Init(true, {"http://a/", "http://b/", "http://c/"}, 1024, 0.3f);
+    ASSERT_TRUE(PrefsStore::HasKey("CurLogServiceAPIIndex"));
+    EXPECT_EQ(
+        service().Api(),
+        std::vector<std::string>({"http://a/", "http://b/",
+                                  "http://c/"})[static_cast<std::size_t>(PrefsStore::GetInt("CurLogServiceAPIIndex"))]);
+    PrefsStore::SetInt("CurLogServiceAPIIndex", 9);
+    service().Init(true, {"http://a/", "http://b/"}, 1024, 0.3f);
+    EXPECT_EQ(service().Api(), "http://a/");
+    EXPECT_EQ(PrefsStore::GetInt("CurLogServiceAPIIndex"), 9) << "the correction is not stored";
+}
+
+}  // namespace
