@@ -21,10 +21,10 @@ void SceneChange::OnBecomeInstance() {
 }
 
 void SceneChange::ChangeScene(const std::string& newSceneName, const std::optional<std::string>& from) {
-    const SceneRoute route = PlanSceneChange(newSceneName, from, PrefsStore::GetInt(GuideToStore::KEY, 0));
-    if (route.guideToStore) PrefsStore::SetInt(GuideToStore::KEY, *route.guideToStore);
     // A screen's downloads never outlive it: their callbacks would reach nodes that are gone.
     if (DownloadManager::Instance) DownloadManager::Instance->FlushAll();
+    const SceneRoute route = PlanSceneChange(newSceneName, from, PrefsStore::GetInt(GuideToStore::KEY, 0));
+    if (route.guideToStore) PrefsStore::SetInt(GuideToStore::KEY, *route.guideToStore);
     if (AdsManager::Instance) {
         if (route.showBanner) {
             AdsManager::Instance->LoadBannerAds();
