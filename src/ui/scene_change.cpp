@@ -29,9 +29,9 @@ void SceneChange::ChangeScene(const std::string& newSceneName, const std::option
         Log::Error("There is no scene {} in this build", route.scene);
         return;
     }
-    if (route.guideToStore) PrefsStore::SetInt(GuideToStore::KEY, *route.guideToStore);
     // A screen's downloads never outlive it: their callbacks would reach nodes that are gone.
     if (DownloadManager::Instance) DownloadManager::Instance->FlushAll();
+    if (route.guideToStore) PrefsStore::SetInt(GuideToStore::KEY, *route.guideToStore);
     if (AdsManager::Instance) {
         if (route.showBanner) {
             AdsManager::Instance->LoadBannerAds();
