@@ -14,6 +14,7 @@
 #include "platform/main_queue.h"
 #include "services/analytics_service.h"
 #include "services/gate_rotation.h"
+#include "ui/utils.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ Routine DownloadManager::loadLocal(int id, TaskInfo task, EventType resultType) 
 }
 
 Routine DownloadManager::loadImageFromLocal(int id, TaskInfo task, std::filesystem::path file) {
-    running(id)->decode.emplace(TextureLoad::FromFile(file));
+    running(id)->decode.emplace(Utils::LoadCompressedFile(file));
     while (running(id) && !running(id)->decode->IsDone()) co_await NextFrame();
     Transfer* transfer = running(id);
     if (!transfer) co_return;
@@ -235,7 +236,7 @@ Routine DownloadManager::loadImage(int id, TaskInfo task) {
     if (request.Succeeded()) {
         // Decoding on a worker keeps the frame free; a body that is no picture (an error page sent with success)
         // counts as a failed transfer and is never stored.
-        running(id)->decode.emplace(TextureLoad::FromBytes(request.Body()));
+        running(id)->decode.emplace(Utils::LoadCompressed(request.Body()));
         while (running(id) && !running(id)->decode->IsDone()) co_await NextFrame();
         if (!running(id)) co_return;
     }

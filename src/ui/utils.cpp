@@ -14,6 +14,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/toggle.h"
 #include "platform/device.h"
+#include "platform/files.h"
 #include "platform/phone/plugins.h"
 
 namespace {
@@ -96,6 +97,27 @@ void Utils::CheckAllFontOutlineSize(SceneNode& target) {
 }
 
 void Utils::ImageFadeIn(Image& /*image*/) {}
+
+void Utils::CompressTexture(Texture& texture) {
+    constexpr int BLOCK = 4;  // Pixels across a block of the platforms' texture compression.
+    if (texture.Width() % BLOCK == 0) texture.Compress();
+}
+
+TextureLoad Utils::LoadCompressed(std::string bytes) {
+    return TextureLoad([bytes = std::move(bytes)] {
+        TexturePtr texture = Texture::Create(DecodeImage(bytes));
+        CompressTexture(*texture);
+        return texture;
+    });
+}
+
+TextureLoad Utils::LoadCompressedFile(std::filesystem::path path) {
+    return TextureLoad([path = std::move(path)] {
+        TexturePtr texture = Texture::Create(DecodeImage(Files::Read(path)));
+        CompressTexture(*texture);
+        return texture;
+    });
+}
 
 void Utils::ScanFile(const std::string& path) {
     PluginObject::OpenClass("media.MediaScanner").Call("ScanFile", {path});

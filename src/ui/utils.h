@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/geometry.h"
+#include "engine/render/texture_load.h"
 
 class Image;
 class SceneNode;
@@ -29,6 +30,14 @@ bool HasNewVersion(std::string_view newVersion, std::string_view appVersion);
 void BindAllButtonClickSound(SceneNode& target);
 /// Narrows the text outlines below the node, hidden ones too: 2 becomes 1, wider becomes 2.
 void CheckAllFontOutlineSize(SceneNode& target);
+
+/// Keeps the texture in 16 bits a pixel when its width is a multiple of 4, the block size of texture compression;
+/// otherwise, or when it has transparent pixels, it stays as loaded. Safe on a worker for a texture not yet shared.
+void CompressTexture(Texture& texture);
+
+/// A picture decoded and then compressed as `CompressTexture` says, both on a worker thread.
+TextureLoad LoadCompressed(std::string bytes);
+TextureLoad LoadCompressedFile(std::filesystem::path path);
 
 /// Does nothing: pictures appear as they load.
 void ImageFadeIn(Image& image);

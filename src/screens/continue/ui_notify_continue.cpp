@@ -24,6 +24,7 @@
 #include "services/analytics_service.h"
 #include "services/content_fetch.h"
 #include "services/game_server_post.h"
+#include "ui/utils.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void UINotifyContinue::CheckNotifyContinue() {
 }
 
 Routine UINotifyContinue::ShowRecord(LastGameInfo info) {
-    const TextureLoad decode = TextureLoad::FromFile(info.imagePath);
+    const TextureLoad decode = Utils::LoadCompressedFile(info.imagePath);
     while (!decode.IsDone()) co_await NextFrame();
     if (!decode.Result()) {
         Log::Debug("the last game's picture cannot be read: {}", decode.Error());
@@ -261,7 +262,7 @@ Routine UINotifyContinue::EnterGame(bool& ok) {
     ContentFetch fetch(ContentFetch::Kind::Image, stampUri, level->imageSize);
     while (!fetch.Poll()) co_await NextFrame();
     if (fetch.Succeeded()) {
-        const TextureLoad decode = TextureLoad::FromBytes(fetch.TakeBytes());
+        const TextureLoad decode = Utils::LoadCompressed(fetch.TakeBytes());
         while (!decode.IsDone()) co_await NextFrame();
         if (decode.Result()) stamp = Sprite::Create(decode.Result());
     }

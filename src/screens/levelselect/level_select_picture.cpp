@@ -9,6 +9,7 @@
 #include "screens/create/custom_photo_files.h"
 #include "services/content_fetch.h"
 #include "ui/remote_image.h"
+#include "ui/utils.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ Routine FetchSprite(std::string uri, std::int64_t size, SpritePtr& result) {
         ContentFetch fetch(ContentFetch::Kind::Image, uri, size);
         while (!fetch.Poll()) co_await NextFrame();
         if (!fetch.Succeeded()) continue;
-        const TextureLoad decode = TextureLoad::FromBytes(fetch.TakeBytes());
+        const TextureLoad decode = Utils::LoadCompressed(fetch.TakeBytes());
         while (!decode.IsDone()) co_await NextFrame();
         if (decode.Result()) {
             result = Sprite::Create(decode.Result());
@@ -77,7 +78,7 @@ void LevelSelectPicture::LoadCustomPhoto(const CustomPhoto& record) {
 }
 
 Routine LevelSelectPicture::ShowLocalFile(std::string path) {
-    const TextureLoad decode = TextureLoad::FromFile(path);
+    const TextureLoad decode = Utils::LoadCompressedFile(path);
     while (!decode.IsDone()) co_await NextFrame();
     if (decode.Result()) {
         image->image->SetSprite(Sprite::Create(decode.Result()));
