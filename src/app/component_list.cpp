@@ -38,6 +38,8 @@
 #include "screens/levelselect/level_select_picture.h"
 #include "screens/levelselect/picture_scroller.h"
 #include "screens/levelselect/ui_level_select.h"
+#include "screens/offline/ui_offline_packs.h"
+#include "screens/offline/ui_offline_packs_row_item.h"
 #include "screens/pictureset/ui_picture_list_row_item.h"
 #include "screens/pictureset/ui_picture_set.h"
 #include "screens/reward/level_progress_bar.h"
@@ -163,6 +165,9 @@ void RegisterGameComponents() {
     RegisterComponent<UINewPacks>("UINewPacks");
     RegisterComponent<UINewPacksListRowItem>("UINewPacksListRowItem");
     RegisterComponent<UINotifyContinue>("UINotifyContinue");
+    RegisterComponent<UIOfflinePacks>("UIOfflinePacks");
+    RegisterComponent<UIOfflinePacksRowItem>("UIOfflinePacksRowItem");
+    RegisterComponent<UIOfflinePacksRowItemPlaying>("UIOfflinePacksRowItemPlaying");
     RegisterComponent<UIPanelReward>("UIPanelReward");
     RegisterComponent<UIPictureListRowItem>("UIPictureListRowItem");
     RegisterComponent<UIPictureSet>("UIPictureSet");
