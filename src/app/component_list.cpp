@@ -35,6 +35,10 @@
 #include "screens/bonus/ui_login_award.h"
 #include "screens/bonus/ui_share_award.h"
 #include "screens/continue/ui_notify_continue.h"
+#include "screens/daily/ui_daily.h"
+#include "screens/daily/ui_daily_item.h"
+#include "screens/history/ui_history.h"
+#include "screens/history/ui_history_list_row_item.h"
 #include "screens/levelselect/level_select_picture.h"
 #include "screens/levelselect/picture_scroller.h"
 #include "screens/levelselect/ui_level_select.h"
@@ -156,7 +160,13 @@ void RegisterGameComponents() {
     RegisterComponent<UIDialogGamePause>("UIDialogGamePause");
     RegisterComponent<UIDialogNotifyUseMagnet>("UIDialogNotifyUseMagnet");
     RegisterComponent<UIEnterWorld>("UIEnterWorld");
+    RegisterComponent<UIDaily>("UIDaily");
+    RegisterComponent<UIDailyItem>("UIDailyItem");
+    RegisterComponent<UIDailyMonthItem>("UIDailyMonthItem");
     RegisterComponent<UIGameTop>("UIGameTop");
+    RegisterComponent<UIHistory>("UIHistory");
+    RegisterComponent<UIHistoryListRowItem>("UIHistoryListRowItem");
+    RegisterComponent<UIHistoryListRowItemPlaying>("UIHistoryListRowItemPlaying");
     RegisterComponent<UILevelSelect>("UILevelSelect");
     RegisterComponent<UILevelStamps>("UILevelStamps");
     RegisterComponent<UILevelStampsItem>("UILevelStampsItem");
