@@ -35,9 +35,15 @@
 #include "screens/bonus/ui_login_award.h"
 #include "screens/bonus/ui_share_award.h"
 #include "screens/continue/ui_notify_continue.h"
+#include "screens/daily/ui_daily.h"
+#include "screens/daily/ui_daily_item.h"
+#include "screens/history/ui_history.h"
+#include "screens/history/ui_history_list_row_item.h"
 #include "screens/levelselect/level_select_picture.h"
 #include "screens/levelselect/picture_scroller.h"
 #include "screens/levelselect/ui_level_select.h"
+#include "screens/offline/ui_offline_packs.h"
+#include "screens/offline/ui_offline_packs_row_item.h"
 #include "screens/pictureset/ui_picture_list_row_item.h"
 #include "screens/pictureset/ui_picture_set.h"
 #include "screens/reward/level_progress_bar.h"
@@ -154,7 +160,13 @@ void RegisterGameComponents() {
     RegisterComponent<UIDialogGamePause>("UIDialogGamePause");
     RegisterComponent<UIDialogNotifyUseMagnet>("UIDialogNotifyUseMagnet");
     RegisterComponent<UIEnterWorld>("UIEnterWorld");
+    RegisterComponent<UIDaily>("UIDaily");
+    RegisterComponent<UIDailyItem>("UIDailyItem");
+    RegisterComponent<UIDailyMonthItem>("UIDailyMonthItem");
     RegisterComponent<UIGameTop>("UIGameTop");
+    RegisterComponent<UIHistory>("UIHistory");
+    RegisterComponent<UIHistoryListRowItem>("UIHistoryListRowItem");
+    RegisterComponent<UIHistoryListRowItemPlaying>("UIHistoryListRowItemPlaying");
     RegisterComponent<UILevelSelect>("UILevelSelect");
     RegisterComponent<UILevelStamps>("UILevelStamps");
     RegisterComponent<UILevelStampsItem>("UILevelStampsItem");
@@ -163,6 +175,9 @@ void RegisterGameComponents() {
     RegisterComponent<UINewPacks>("UINewPacks");
     RegisterComponent<UINewPacksListRowItem>("UINewPacksListRowItem");
     RegisterComponent<UINotifyContinue>("UINotifyContinue");
+    RegisterComponent<UIOfflinePacks>("UIOfflinePacks");
+    RegisterComponent<UIOfflinePacksRowItem>("UIOfflinePacksRowItem");
+    RegisterComponent<UIOfflinePacksRowItemPlaying>("UIOfflinePacksRowItemPlaying");
     RegisterComponent<UIPanelReward>("UIPanelReward");
     RegisterComponent<UIPictureListRowItem>("UIPictureListRowItem");
     RegisterComponent<UIPictureSet>("UIPictureSet");
