@@ -5,6 +5,7 @@
 #include "actions/scene_node_ext.h"
 #include "actions/value_actions.h"
 #include "core/global_store.h"
+#include "core/i18n.h"
 #include "core/saved_game_data.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
@@ -46,21 +47,22 @@ void UIGameTop::Describe(Schema<UIGameTop>& schema) {
 
 void UIGameTop::Start() {
     toggleLockScreen->SetIsOnWithoutNotify(GlobalStore::Instance->LockScreen);
-    if (GlobalStore::Instance->AllowRotate()) ShowTipQueued("Tap a piece to turn it.");
+    if (GlobalStore::Instance->AllowRotate()) ShowTipQueued("ready", "Rotate on");
 }
 
 bool UIGameTop::IsPopupShow() const {
     return exitBox->ActiveSelf() || panelPreview->ActiveSelf();
 }
 
-void UIGameTop::ShowTip(const std::string& text) {
+void UIGameTop::ShowTip(std::string_view group, std::string_view key) {
     tipsQueue.clear();
-    ShowTipNow(text);
+    ShowTipNow(I18N::GetText(group, key));
 }
 
-void UIGameTop::ShowTipQueued(const std::string& text) {
+void UIGameTop::ShowTipQueued(std::string_view group, std::string_view key) {
+    std::string text = I18N::GetText(group, key);
     if (tips->ActiveSelf()) {
-        tipsQueue.push_back(text);
+        tipsQueue.push_back(std::move(text));
     } else {
         ShowTipNow(text);
     }
@@ -97,7 +99,7 @@ void UIGameTop::OnClickTips() {
 void UIGameTop::OnClickBorderShardsIn(bool on) {
     jigsawGame->ShowInputBlocker(COMMAND_BLOCK_SECONDS);
     jigsawGame->ShowOnlyBorderShards(on);
-    ShowTip(on ? "Frame pieces together first." : "All pieces are in the tray.");
+    ShowTip("game", on ? "Frame pieces together first." : "All pieces are in the tray.");
 }
 
 void UIGameTop::OnClickAllIn() {
@@ -112,7 +114,7 @@ void UIGameTop::OnClickAllOut() {
 
 void UIGameTop::OnToggleLockScreen(bool on) {
     GlobalStore::Instance->LockScreen = on;
-    ShowTip(on ? "Screen locked." : "Screen can be moved and zoomed.");
+    ShowTip("game", on ? "Screen locked." : "Screen can be moved and zoomed.");
 }
 
 void UIGameTop::OnClickPreview() {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/scene_node.h"
 
@@ -15,10 +16,10 @@ class UIGameTop : public Component {
 public:
     static void Describe(Schema<UIGameTop>& schema);
 
-    /// Replaces the tip being shown.
-    void ShowTip(const std::string& text);
+    /// Replaces the tip being shown with a text of the texts table, in the player's language.
+    void ShowTip(std::string_view group, std::string_view key);
     /// Follows the tip being shown.
-    void ShowTipQueued(const std::string& text);
+    void ShowTipQueued(std::string_view group, std::string_view key);
     bool IsPopupShow() const;
 
     void OnClickBorderShardsIn(bool on);
