@@ -19,7 +19,6 @@
 #include "core/global_store.h"
 #include "core/i18n.h"
 #include "screens/road/change_scene.h"
-#include "services/analytics_service.h"
 #include "services/log_event_service.h"
 #include "ui/look_switchers.h"
 #include "ui/ui_manager.h"
@@ -119,12 +118,13 @@ void BlockPuzzleGame::ShowDialogGameOver() {
     dlgGameOver->Node().SetActive(true);
     dlgGameOver->SetItem(model->Score(), lastBestScore);
     CloseAllPopupDialogs();
-    AnalyticsService::LogEvent("game_over",
-                               {{"time", std::to_string(model->GameTime())},
-                                {"game_mode", GAME_MODE},
-                                {"level", GlobalStore::Instance ? std::to_string(GlobalStore::Instance->Level) : "0"},
-                                {"best_score", std::to_string(GameSaveData::Instance->GetBestScore(GAME_MODE))},
-                                {"score", std::to_string(model->Score())}});
+    LogEventService::LogEvent("game_over",
+                              LogEventService::Parameters{
+                                  {"time", std::to_string(model->GameTime())},
+                                  {"game_mode", GAME_MODE},
+                                  {"level", GlobalStore::Instance ? std::to_string(GlobalStore::Instance->Level) : "0"},
+                                  {"best_score", std::to_string(GameSaveData::Instance->GetBestScore(GAME_MODE))},
+                                  {"score", std::to_string(model->Score())}});
 }
 
 void BlockPuzzleGame::CloseAllPopupDialogs() {
