@@ -3,8 +3,8 @@
 #include "actions/scene_node_ext.h"
 #include "blockpuzzle/block.h"
 #include "blockpuzzle/block_game_file.h"
-#include "blockpuzzle/block_game_seams.h"
 #include "blockpuzzle/candidate_box.h"
+#include "blockpuzzle/classic_dealer.h"
 #include "blockpuzzle/game_save_data.h"
 #include "blockpuzzle/res_cache.h"
 #include "blockpuzzle/shape.h"
@@ -13,14 +13,18 @@
 #include "blockpuzzle/ui_dialog_game_over.h"
 #include "blockpuzzle/ui_dialog_game_pause.h"
 #include "blockpuzzle/ui_dialog_notify_use_magnet.h"
+#include "core/audio_manager.h"
+#include "core/global_store.h"
 #include "core/saved_game_data.h"
 #include "engine/text/text.h"
 #include "engine/widgets/image.h"
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/prefs_store.h"
+#include "services/ads_manager.h"
 #include "services/analytics_service.h"
 #include "ui/look_switchers.h"
+#include "ui/utils.h"
 
 PerRun<Ref<SceneNode>> BlockPuzzleGame::draggingObject;
 
@@ -43,6 +47,7 @@ void BlockPuzzleGame::Describe(Schema<BlockPuzzleGame>& schema) {
     schema.Field("textExtraAwardTips", &BlockPuzzleGame::textExtraAwardTips);
     schema.Field("sprExtraAwardTips", &BlockPuzzleGame::sprExtraAwardTips);
     schema.Field("groupCoin", &BlockPuzzleGame::groupCoin);
+    schema.Field("textCoin", &BlockPuzzleGame::textCoin);
     schema.Field("adsNotReadyTip", &BlockPuzzleGame::adsNotReadyTip);
     schema.Field("bigMagnet", &BlockPuzzleGame::bigMagnet);
     schema.Field("themeSwitcherList", &BlockPuzzleGame::themeSwitcherList);
@@ -72,10 +77,16 @@ void BlockPuzzleGame::Awake() {
 }
 
 void BlockPuzzleGame::Start() {
-    model = std::make_unique<BlockGame>(BlockGameSeams::ClassicDealer(static_cast<int>(spriteList.size())));
+    model = std::make_unique<BlockGame>(ClassicDealer(static_cast<int>(spriteList.size())));
     model->SetListener(this);
     cells.fill(nullptr);
+    Utils::BindAllButtonClickSound(Node());
     SwitchTheme(SavedGameData::ThemeIdx());
+    if (AdsManager::Instance) AdsManager::Instance->ShowBannerAd();
+    if (GlobalStore::Instance) {
+        GlobalStore::Instance->AddCoinListener(*textCoin);
+        GlobalStore::Instance->CoinAwardFlyTarget = groupCoin;
+    }
     candidateBoxes = candidateBoxesNormal;
     candidateGroup = candidateGroupNormal;
     for (std::size_t i = 0; i < candidateBoxes.size(); ++i) candidateBoxes[i]->index = static_cast<int>(i);
@@ -191,7 +202,7 @@ bool BlockPuzzleGame::IsInTutorial() const {
 bool BlockPuzzleGame::DropShape(CandidateBox& box, int originX, int originY) {
     Shape* shape = box.GetShape();
     if (!shape || !model->CanDrop(box.index, originX, originY)) return false;
-    BlockGameSeams::PlaySound("sounds/shape-put.wav");
+    if (AudioManager::Instance) AudioManager::Instance->PlayShapePut();
     const auto offsets = ShapeCatalogue::Offsets(shape->ShapeIdx());
     for (std::size_t i = 0; i < offsets.size(); ++i) {
         const int tx = originX + offsets[i].x;
@@ -226,7 +237,12 @@ void BlockPuzzleGame::OnPieceFitTested(int box, bool fits) {
 }
 
 void BlockPuzzleGame::OnLinesFound(int lineCount) {
-    BlockGameSeams::Vibrate(lineCount >= 3 ? BlockGameSeams::Vibration::Normal : BlockGameSeams::Vibration::Short);
+    if (!AudioManager::Instance) return;
+    if (lineCount >= 3) {
+        AudioManager::Instance->VibrateNormal();
+    } else {
+        AudioManager::Instance->VibrateShort();
+    }
 }
 
 void BlockPuzzleGame::OnBlockRemoved(int tx, int ty, const BlockGame::Block&) {

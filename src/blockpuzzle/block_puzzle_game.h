@@ -138,6 +138,7 @@ private:
     Ref<Text> textExtraAwardTips;
     std::vector<SpritePtr> sprExtraAwardTips;
     Ref<SceneNode> groupCoin;
+    Ref<Text> textCoin;  ///< The coin balance, inside `groupCoin`.
     Ref<SceneNode> adsNotReadyTip;
     Ref<SceneNode> bigMagnet;
     std::vector<Ref<UIThemeSwitcher>> themeSwitcherList;

@@ -9,9 +9,9 @@
 #include "actions/transform_actions.h"
 #include "actions/value_actions.h"
 #include "blockpuzzle/block.h"
-#include "blockpuzzle/block_game_seams.h"
 #include "blockpuzzle/block_puzzle_game.h"
 #include "blockpuzzle/res_cache.h"
+#include "core/audio_manager.h"
 #include "core/i18n.h"
 #include "engine/animation/particle_system.h"
 #include "engine/text/text.h"
@@ -71,7 +71,7 @@ SceneNode& BlockPuzzleGame::ShowGFX(const std::string& name, Vec3 position, Vec3
 }
 
 void BlockPuzzleGame::PlayClearSound() {
-    BlockGameSeams::PlaySound("sounds/clear.wav");
+    if (AudioManager::Instance) AudioManager::Instance->PlayClearBlock();
 }
 
 void BlockPuzzleGame::ShowExtraAwardTip(int extraLevel) {
@@ -85,11 +85,13 @@ void BlockPuzzleGame::ShowExtraAwardTip(int extraLevel) {
     StopAllActions(&banner);
     banner.SetPosition(boardNodeCenter->Position());
     banner.SetLocalPosition(banner.LocalPosition() + Vec3(BANNER_TRAVEL, 0, 0));
-    RunAction(&banner,
-              Sequence::Create(CallFunc::Create([] { BlockGameSeams::Vibrate(BlockGameSeams::Vibration::Normal); }),
-                               DelayTime::Create(AWARD_SOUND_DELAY), CallFunc::Create([extraLevel] {
-                                   BlockGameSeams::PlaySound(fmt::format("sounds/award-{}.wav", extraLevel));
-                               })));
+    RunAction(&banner, Sequence::Create(CallFunc::Create([] {
+                                            if (AudioManager::Instance) AudioManager::Instance->VibrateNormal();
+                                        }),
+                                        DelayTime::Create(AWARD_SOUND_DELAY), CallFunc::Create([extraLevel] {
+                                            if (AudioManager::Instance)
+                                                AudioManager::Instance->PlayExtrAward(extraLevel);
+                                        })));
     RunAction(&banner, Sequence::Create(
                            EaseBackOut::Create(MoveBy::Create(BANNER_SLIDE_SECONDS, Vec3(-BANNER_TRAVEL, 0, 0), true),
                                                BANNER_OVERSHOOT),

@@ -9,17 +9,19 @@
 #include "actions/transform_actions.h"
 #include "actions/value_actions.h"
 #include "blockpuzzle/block.h"
-#include "blockpuzzle/block_game_seams.h"
 #include "blockpuzzle/block_puzzle_game.h"
 #include "blockpuzzle/game_save_data.h"
 #include "blockpuzzle/ui_block_message_box.h"
 #include "blockpuzzle/ui_dialog_game_over.h"
 #include "blockpuzzle/ui_dialog_game_pause.h"
 #include "blockpuzzle/ui_dialog_notify_use_magnet.h"
+#include "core/audio_manager.h"
 #include "core/global_store.h"
 #include "core/i18n.h"
-#include "services/analytics_service.h"
+#include "screens/road/change_scene.h"
+#include "services/log_event_service.h"
 #include "ui/look_switchers.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ constexpr const char* WORLD_SCENE = "World";
 
 void BlockPuzzleGame::OnGameOver() {
     ClearAllHighLight();
-    BlockGameSeams::PlaySound("sounds/game-over.wav");
+    if (AudioManager::Instance) AudioManager::Instance->PlayGameOver();
     GreyBoard(true);
     const int blockCount =
         static_cast<int>(std::ranges::count_if(cells, [](const auto& block) { return bool(block); }));
@@ -99,8 +101,8 @@ void BlockPuzzleGame::OnUseMagnets() {
     // The rules clear and test the board once the last block has landed, whether any moved or not, so that the
     // boxes always come back.
     if (!anyMoved) return;
-    BlockGameSeams::PlaySound("sounds/magnet.wav");
-    AnalyticsService::LogEvent("use_item", "type", "magnet");
+    if (AudioManager::Instance) AudioManager::Instance->PlayMagnet();
+    LogEventService::LogEvent("use_item", LogEventService::Parameters{{"type", "magnet"}});
 }
 
 void BlockPuzzleGame::OnMagnetDone() {
@@ -116,12 +118,13 @@ void BlockPuzzleGame::ShowDialogGameOver() {
     dlgGameOver->Node().SetActive(true);
     dlgGameOver->SetItem(model->Score(), lastBestScore);
     CloseAllPopupDialogs();
-    AnalyticsService::LogEvent("game_over",
-                               {{"time", std::to_string(model->GameTime())},
-                                {"game_mode", GAME_MODE},
-                                {"level", GlobalStore::Instance ? std::to_string(GlobalStore::Instance->Level) : "0"},
-                                {"best_score", std::to_string(GameSaveData::Instance->GetBestScore(GAME_MODE))},
-                                {"score", std::to_string(model->Score())}});
+    LogEventService::LogEvent("game_over",
+                              LogEventService::Parameters{
+                                  {"time", std::to_string(model->GameTime())},
+                                  {"game_mode", GAME_MODE},
+                                  {"level", GlobalStore::Instance ? std::to_string(GlobalStore::Instance->Level) : "0"},
+                                  {"best_score", std::to_string(GameSaveData::Instance->GetBestScore(GAME_MODE))},
+                                  {"score", std::to_string(model->Score())}});
 }
 
 void BlockPuzzleGame::CloseAllPopupDialogs() {
@@ -129,19 +132,25 @@ void BlockPuzzleGame::CloseAllPopupDialogs() {
 }
 
 void BlockPuzzleGame::OnClickBack() {
-    msgBox->Show(I18N::GetText("game", "Are you sure to exit?"), I18N::GetText("create", "OK"),
-                 Bind(this,
-                      [this] {
-                          // Leaving keeps the moves since the last autosave: the file is brought up to date first.
-                          if (!model->IsGameOver() && !IsInTutorial()) SaveGameState();
-                          BlockGameSeams::ChangeScene(WORLD_SCENE);
-                      }),
-                 I18N::GetText("create", "CANCEL"));
+    const std::string question = I18N::GetText("game", "Are you sure to exit?");
+    const std::string yes = I18N::GetText("create", "OK");
+    const std::string no = I18N::GetText("create", "CANCEL");
+    const auto leave = Bind(this, [this] {
+        // Leaving keeps the moves since the last autosave: the file is brought up to date first.
+        if (!model->IsGameOver() && !IsInTutorial()) SaveGameState();
+        Road::ChangeScene(WORLD_SCENE);
+    });
+    // The shared box closes on the back key too; the scene's own stands in when it runs without the UI manager.
+    if (UIManager::Instance) {
+        UIManager::Instance->CreateMsgBox2().SetParameters(question, yes, no, leave, {}, {});
+    } else {
+        msgBox->Show(question, yes, leave, no);
+    }
 }
 
 void BlockPuzzleGame::OnClickCoinStore() {
     if (*draggingObject) return;
-    AnalyticsService::LogEvent("enter_coin_store");
+    LogEventService::LogEvent("enter_coin_store");
 }
 
 void BlockPuzzleGame::ShowDialogGamePause() {

@@ -4,11 +4,11 @@
 #include "actions/scene_node_ext.h"
 #include "actions/transform_actions.h"
 #include "actions/value_actions.h"
-#include "blockpuzzle/block_game_seams.h"
 #include "blockpuzzle/block_puzzle_game.h"
 #include "blockpuzzle/candidate_box.h"
 #include "blockpuzzle/tutorial_classic.h"
 #include "engine/widgets/image.h"
+#include "screens/road/change_scene.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void BlockPuzzleGame::OnNextTutorial() {
         return;
     }
     curTutorIdx = -1;
-    BlockGameSeams::ChangeScene("BlockPuzzleGame");
+    Road::ChangeScene("BlockPuzzleGame");
 }
 
 void BlockPuzzleGame::CreateNewShape(int boxIdx, int shapeIdx, int spriteIdx) {

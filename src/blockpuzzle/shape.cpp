@@ -8,10 +8,10 @@
 #include "actions/scene_node_ext.h"
 #include "actions/transform_actions.h"
 #include "blockpuzzle/block.h"
-#include "blockpuzzle/block_game_seams.h"
 #include "blockpuzzle/block_puzzle_game.h"
 #include "blockpuzzle/candidate_box.h"
 #include "blockpuzzle/shape_catalogue.h"
+#include "core/audio_manager.h"
 #include "engine/widgets/canvas.h"
 
 namespace {
@@ -117,7 +117,7 @@ Vec2 Shape::OriginTile() {
 }
 
 void Shape::OnCancelDrag() {
-    BlockGameSeams::PlaySound("sounds/shape-cancel.wav");
+    if (AudioManager::Instance) AudioManager::Instance->PlayShapeCancelPut();
     SceneNode& box = candidateBox->Node();
     RunAction(&Node(), Sequence::Create(MoveTo::Create(FLY_BACK_SECONDS, box.Position(), false),
                                         CallFunc::Create(Bind(

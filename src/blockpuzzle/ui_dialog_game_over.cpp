@@ -6,12 +6,12 @@
 #include "actions/eases.h"
 #include "actions/scene_node_ext.h"
 #include "actions/transform_actions.h"
-#include "blockpuzzle/block_game_seams.h"
 #include "blockpuzzle/block_puzzle_game.h"
 #include "blockpuzzle/game_save_data.h"
 #include "blockpuzzle/rank_board.h"
 #include "blockpuzzle/ui_block_message_box.h"
 #include "blockpuzzle/ui_dialog_game_over_rank_item.h"
+#include "core/audio_manager.h"
 #include "core/global_store.h"
 #include "core/i18n.h"
 #include "core/saved_game_data.h"
@@ -20,7 +20,11 @@
 #include "platform/log.h"
 #include "platform/prefs_store.h"
 #include "platform/settings.h"
+#include "screens/road/change_scene.h"
+#include "screens/road/enter_block_puzzle_game.h"
+#include "services/ads_manager.h"
 #include "services/analytics_service.h"
+#include "ui/utils.h"
 
 namespace {
 
@@ -58,11 +62,16 @@ void UIDialogGameOver::Awake() {
 }
 
 void UIDialogGameOver::OnEnable() {
+    if (AdsManager::Instance) AdsManager::Instance->DestroyBannerAds();
     const float rise = Node().LocalRect().height;
     mainObject->SetLocalPosition(mainObjectTargetPos + Vec3(0, rise, 0));
     SceneNodeExt::RunAction(
         mainObject, EaseBackOut::Create(MoveTo::Create(SLIDE_SECONDS, mainObjectTargetPos, true), SLIDE_OVERSHOOT));
     uploadingAni->SetActive(false);
+}
+
+void UIDialogGameOver::Start() {
+    Utils::BindAllButtonClickSound(Node());
 }
 
 void UIDialogGameOver::SetItem(int score, int lastBestScore) {
@@ -72,7 +81,10 @@ void UIDialogGameOver::SetItem(int score, int lastBestScore) {
     particleNoBest->SetActive(!best);
     titleBest->SetActive(best);
     titleNotBest->SetActive(!best);
-    BlockGameSeams::PlaySound(best ? "sounds/rank-best.wav" : "sounds/rank.wav");
+    if (AudioManager::Instance) {
+        AudioManager& audio = *AudioManager::Instance;
+        audio.PlaySoundOneShot(best ? audio.clipRankBest : audio.clipRank);
+    }
     if (!best) {
         const std::string cached = PrefsStore::GetString(RankBoard::CachedListKey(BlockPuzzleGame::GAME_MODE));
         if (!cached.empty()) {
@@ -179,9 +191,9 @@ int UIDialogGameOver::UpdateRankList(const JsonValue& rankList, int myScore) {
 
 void UIDialogGameOver::OnClickRestart() {
     Node().SetActive(false);
-    BlockGameSeams::ChangeScene("BlockPuzzleGame");
+    Road::EnterBlockPuzzleGame();
 }
 
 void UIDialogGameOver::OnClickBack() {
-    BlockGameSeams::ChangeScene("World");
+    Road::ChangeScene("World");
 }

@@ -33,6 +33,7 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void UploadRankScore(Http::Fields parameters, Callback callback, int retryTimes);
     Routine Post(Http::Fields parameters, std::function<void(std::optional<std::string>)> done);
     int OnUploadReply(const std::string& reply, int score);

@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "blockpuzzle/block_puzzle_game.h"
+#include "core/audio_manager.h"
 #include "core/saved_game_data.h"
 #include "engine/widgets/toggle.h"
-#include "services/analytics_service.h"
+#include "services/ads_manager.h"
+#include "services/log_event_service.h"
+#include "ui/back_swipe_ops.h"
+#include "ui/utils.h"
 
 void UIDialogGamePause::Describe(Schema<UIDialogGamePause>& schema) {
     schema.Field("game", &UIDialogGamePause::game);
@@ -21,6 +25,8 @@ void UIDialogGamePause::Describe(Schema<UIDialogGamePause>& schema) {
 }
 
 void UIDialogGamePause::Start() {
+    BackSwipeOps::Ensure(Node(), this, Bind(this, &UIDialogGamePause::OnClickClose));
+    Utils::BindAllButtonClickSound(Node());
     initToggles = true;
     toggleSound->SetIsOn(SavedGameData::SoundOn());
     toggleMusic->SetIsOn(SavedGameData::MusicOn());
@@ -31,11 +37,15 @@ void UIDialogGamePause::Start() {
 }
 
 void UIDialogGamePause::OnToggleSound(bool on) {
-    if (!initToggles) SavedGameData::SetSoundOn(on);
+    if (initToggles) return;
+    if (AudioManager::Instance) AudioManager::Instance->SetSoundEnabled(on);
+    SavedGameData::SetSoundOn(on);
 }
 
 void UIDialogGamePause::OnToggleMusic(bool on) {
-    if (!initToggles) SavedGameData::SetMusicOn(on);
+    if (initToggles) return;
+    if (AudioManager::Instance) AudioManager::Instance->SetMusicEnabled(on);
+    SavedGameData::SetMusicOn(on);
 }
 
 void UIDialogGamePause::OnToggleVibrate(bool on) {
@@ -49,9 +59,10 @@ void UIDialogGamePause::OnToggleTheme(Toggle& toggle) {
     const int idx = static_cast<int>(found - toggleThemes.begin());
     game->SwitchTheme(idx);
     SavedGameData::SetThemeIdx(idx);
-    AnalyticsService::LogEvent("sel_theme", "idx", std::to_string(idx));
+    LogEventService::LogEvent("sel_theme", LogEventService::Parameters{{"idx", std::to_string(idx)}});
 }
 
 void UIDialogGamePause::OnClickClose() {
+    if (AdsManager::Instance) AdsManager::Instance->ShowBannerAd();
     Node().SetActive(false);
 }

@@ -6,10 +6,11 @@
 #include "actions/scene_node_ext.h"
 #include "actions/transform_actions.h"
 #include "actions/value_actions.h"
-#include "blockpuzzle/block_game_seams.h"
 #include "blockpuzzle/block_puzzle_game.h"
 #include "engine/widgets/slider.h"
-#include "services/analytics_service.h"
+#include "services/ads_manager.h"
+#include "services/log_event_service.h"
+#include "ui/utils.h"
 
 namespace {
 
@@ -53,18 +54,26 @@ void UIDialogNotifyUseMagnet::OnEnable() {
                                CallFunc::Create(Bind(this, &UIDialogNotifyUseMagnet::OnClickNo))));
 }
 
+void UIDialogNotifyUseMagnet::Start() {
+    Utils::BindAllButtonClickSound(Node());
+}
+
 void UIDialogNotifyUseMagnet::OnClickYesAds() {
     if (closing) return;
-    const bool shown = BlockGameSeams::ShowRewardAd(Bind(this, [this](bool completed) {
+    // Without the ads service (a scene run on its own) no video can play, and the tip says so.
+    if (!AdsManager::Instance) {
+        game->ShowAdsNotReady();
+        return;
+    }
+    const bool shown = AdsManager::Instance->ShowRewardAd(Bind(this, [this](bool completed) {
         if (!completed) return;
         OnClickYes();
-        AnalyticsService::LogEvent("use_magnet", "type", "ads");
+        LogEventService::LogEvent("use_magnet", LogEventService::Parameters{{"type", "ads"}});
     }));
+    // The service has told the player to wait when no video is ready; the countdown goes on unless the SDK is.
     if (shown) {
         StopAllActions(mainObject);
         mainObject->SetPosition(mainObjectTargetPos);
-    } else {
-        game->ShowAdsNotReady();
     }
 }
 

@@ -20,6 +20,7 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void Close(bool revive);
 
     Ref<SceneNode> mainObject;

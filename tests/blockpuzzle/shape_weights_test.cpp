@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "blockpuzzle/block_game_seams.h"
+#include "blockpuzzle/classic_dealer.h"
 #include "blockpuzzle/shape_catalogue.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -44,7 +44,7 @@ protected:
     /// The shapes drawn from the package holding `document`.
     std::vector<int> Draws(const std::string& document, BlockGame::Dealer* dealerOut = nullptr) const {
         Files::Write(Files::PackageDir() / "data" / "shape-probability.json", document);
-        BlockGame::Dealer dealer = BlockGameSeams::ClassicDealer(3);
+        BlockGame::Dealer dealer = ClassicDealer(3);
         std::vector<int> draws;
         for (int draw = 0; draw < DRAWS; ++draw) draws.push_back(dealer.drawShape());
         if (dealerOut) *dealerOut = std::move(dealer);

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "blockpuzzle/block_game.h"
-#include "blockpuzzle/block_game_seams.h"
+#include "blockpuzzle/classic_dealer.h"
 #include "blockpuzzle/shape_catalogue.h"
 #include "fuzz/fuzz_input.h"
 #include "platform/files.h"
@@ -20,7 +20,7 @@ constexpr int DEALS = 4;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput::SharedPlatform();
     Files::Write(Files::PackageDir() / "data" / "shape-probability.json", FuzzInput::Text(data, size));
-    BlockGame::Dealer dealer = BlockGameSeams::ClassicDealer(SPRITE_COUNT);
+    BlockGame::Dealer dealer = ClassicDealer(SPRITE_COUNT);
     for (int draw = 0; draw < DRAWS; ++draw) {
         if (!ShapeCatalogue::IsShape(dealer.drawShape())) std::abort();
     }

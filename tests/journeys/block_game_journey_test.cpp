@@ -19,6 +19,7 @@
 #include "platform/http.h"
 #include "platform/json.h"
 #include "platform/prefs_store.h"
+#include "services/ads_manager.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -155,6 +156,8 @@ TEST_F(BlockGameJourney, TutorialThenAWholeGameWithTheMagnetAndTheRankList) {
     SavedGameData::Instance->playerId = LogIn();
     SavedGameData::Instance->playerName = "Tester";
     SavedGameData::Instance->playerAvatar = "3";
+    // The title's login starts the ads; this test enters the game without it.
+    AdsManager::Instance->Initialize(SavedGameData::Instance->playerId);
 
     PlayToTheEnd();
     ASSERT_TRUE(Showing("magnet-offer")) << "the first end with a block in every column offers the magnet; game over: "
@@ -189,8 +192,9 @@ TEST_F(BlockGameJourney, LeavingThroughTheExitQuestionKeepsEveryMove) {
     const JsonValue before = Game().Model().Save();
     driver->Tap(*driver->CentreOf("back"));
     driver->Step(10);
-    driver->Tap(*driver->CentreOf("ok"));
-    driver->Step(10);
+    // The exit question is the shared two-button box; its first button leaves.
+    driver->Tap(*driver->CentreOf("button-1"));
+    driver->Step(30);
     ASSERT_EQ(Scenes::CurrentName(), "World");
 
     Enter();

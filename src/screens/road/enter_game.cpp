@@ -4,8 +4,7 @@
 #include "core/global_store.h"
 #include "core/saved_game_data.h"
 #include "engine/scene/scenes.h"
-#include "platform/prefs_store.h"
-#include "screens/road/change_scene.h"
+#include "screens/road/game_pacing.h"
 #include "services/analytics_service.h"
 
 namespace Road {
@@ -24,8 +23,7 @@ void EnterGame(int width, int height, float maxScale, SpritePtr sprite, SpritePt
     store.ImageLocalPath = std::move(imgLocalPath);
     if (store.configPhotoPack) SavedGameData::SetLastPlayPackId(store.configPhotoPack->packId);
     store.LockScreen = width < LOCK_BELOW_WIDTH;
-    PrefsStore::SetInt("game_count", PrefsStore::GetInt("game_count", 0) + 1);
-    Road::ChangeScene("Game");
+    PaceGame("Game");
     AnalyticsService::LogEvent("enter_game", {{"pack_id", cfg->packId},
                                               {"photo_id", cfg->photoId},
                                               {"shard_num", store.ShardsNumLevelDesc()},

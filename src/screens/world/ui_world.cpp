@@ -18,6 +18,7 @@
 #include "screens/continue/ui_notify_continue.h"
 #include "screens/reward/reward_rules.h"
 #include "screens/road/change_scene.h"
+#include "screens/road/enter_block_puzzle_game.h"
 #include "screens/road/open_pack.h"
 #include "screens/world/place_mark.h"
 #include "screens/world/place_picking.h"
@@ -257,5 +258,5 @@ void UIWorld::OnClickNewPacks() {
 }
 
 void UIWorld::OnClickBlockPuzzle() {
-    ChangeScene("BlockPuzzleGame", nullptr);
+    Road::EnterBlockPuzzleGame();
 }

@@ -1,57 +1,17 @@
-#include "blockpuzzle/block_game_seams.h"
+#include "blockpuzzle/classic_dealer.h"
 
 #include <fmt/core.h>
 
 #include <numeric>
 #include <string_view>
-#include <utility>
 #include <vector>
 
-#include "core/saved_game_data.h"
-#include "engine/per_run.h"
-#include "engine/scene/scenes.h"
-#include "platform/audio.h"
-#include "platform/device.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
-#include "platform/main_queue.h"
-#include "platform/phone/ads.h"
 #include "platform/random.h"
-#include "platform/settings.h"
 
 namespace {
-
-constexpr int SHORT_VIBRATION_MS = 20;
-constexpr int NORMAL_VIBRATION_MS = 60;
-
-struct Seams {
-    Audio::Player effects;
-    std::function<void(bool)> adDone;  // The video under way, if any.
-    bool adRewarded = false;
-    bool adsStarted = false;
-};
-PerRun<std::unique_ptr<Seams>> seams;
-
-Seams& Get() {
-    if (!*seams) *seams = std::make_unique<Seams>();
-    return **seams;
-}
-
-void OnAdEvent(const Ads::Event& event) {
-    using Type = Ads::Event::Type;
-    if (event.type != Type::RewardedRewarded && event.type != Type::RewardedClosed &&
-        event.type != Type::RewardedShowFailed)
-        return;
-    MainQueue::Post([type = event.type] {
-        Seams& state = Get();
-        if (type == Type::RewardedRewarded) {
-            state.adRewarded = true;
-            return;
-        }
-        if (auto done = std::exchange(state.adDone, nullptr)) done(std::exchange(state.adRewarded, false));
-    });
-}
 
 // Bounds that keep the dealer's sums and the chance's decay within an int, far beyond any sensible document.
 constexpr int MAX_WEIGHT = 1'000'000;
@@ -86,45 +46,14 @@ ConfigShapeProbabilities::Protect ReadProtect(const JsonValue& protect) {
 
 }  // namespace
 
-namespace BlockGameSeams {
-
-void PlaySound(std::string_view clip) {
-    if (!SavedGameData::SoundOn()) return;
-    try {
-        Get().effects.PlayOneShot(clip);
-    } catch (const FileError& error) {
-        Log::Error("{}", error.what());
-    }
-}
-
-void Vibrate(Vibration vibration) {
-    if (SavedGameData::Vibrate())
-        Device::Vibrate(vibration == Vibration::Short ? SHORT_VIBRATION_MS : NORMAL_VIBRATION_MS);
-}
-
-bool ShowRewardAd(std::function<void(bool completed)> done) {
-    Seams& state = Get();
-    if (!state.adsStarted) {
-        Ads::SetListener(OnAdEvent);
-        Ads::Initialize(Settings::Current().AdsAppKey);
-        state.adsStarted = true;
-    }
-    if (state.adDone || !Ads::IsRewardedVideoAvailable()) return false;
-    state.adDone = std::move(done);
-    state.adRewarded = false;
-    Ads::ShowRewardedVideo();
-    return true;
-}
-
-void ChangeScene(std::string name) {
-    // The world map comes with the rest of the game; until it is in the package, leaving goes to the title.
-    if (!Files::Exists(Files::PackageDir() / "scenes" / (name + ".yaml"))) name = "Loading";
-    Scenes::Load(std::move(name));
-}
-
 BlockGame::Dealer ClassicDealer(int spriteCount) {
     BlockGame::Dealer dealer;
     dealer.spriteCount = spriteCount;
+    if (ConfigShapeProbabilities::GetProtect(true)) {
+        dealer.protect = ConfigShapeProbabilities::GetProtect(true);
+        dealer.drawShape = [] { return ConfigShapeProbabilities::Random(true); };
+        return dealer;
+    }
     std::vector<int> weights;
     try {
         const JsonValue document =
@@ -145,5 +74,3 @@ BlockGame::Dealer ClassicDealer(int spriteCount) {
     };
     return dealer;
 }
-
-}  // namespace BlockGameSeams
