@@ -24,6 +24,7 @@
 #include "services/log_event_service.h"
 #include "services/notice.h"
 #include "services/requesting_layer.h"
+#include "ui/debug_layer.h"
 #include "ui/scene_change.h"
 
 namespace {
@@ -56,6 +57,7 @@ void UIEnterWorld::Describe(Schema<UIEnterWorld>& schema) {
 }
 
 void UIEnterWorld::Start() {
+    if (DebugLayer::Instance) DebugLayer::Instance->Node().SetActive(false);
     if (Updater::Instance) Updater::Instance->CheckUpate();
     initStatus();
 }

@@ -5,6 +5,7 @@
 #include "actions/composites.h"
 #include "actions/instants.h"
 #include "actions/scene_node_ext.h"
+#include "core/audio_manager.h"
 #include "core/global_store.h"
 #include "core/i18n.h"
 #include "platform/log.h"
@@ -47,6 +48,15 @@ void AdsManager::tellInterstitial() {
     if (auto callback = std::exchange(callbackInterstitialOpened, nullptr)) callback();
 }
 
+namespace {
+
+/// The music pauses while a full-screen ad plays.
+void MusicOffForAd(bool off) {
+    if (AudioManager::Instance) AudioManager::Instance->SetTempMusicOff(off);
+}
+
+}  // namespace
+
 void AdsManager::onEvent(const Ads::Event& event) {
     if (event.type == Type::InitializationCompleted) {
         if (!handlersRegistered) onInitialized();
@@ -66,11 +76,13 @@ void AdsManager::onEvent(const Ads::Event& event) {
         case Type::InterstitialShowFailed:
             Log::Debug("interstitial show failed: {} {}", event.code, event.description);
             tellInterstitial();
+            MusicOffForAd(false);
             break;
         case Type::InterstitialClosed:
             Log::Debug("interstitial closed");
             Ads::LoadInterstitial();
             tellInterstitial();
+            MusicOffForAd(false);
             break;
         case Type::RewardedShowFailed:
             Log::Debug("rewarded video show failed: {} {}", event.code, event.description);
@@ -78,6 +90,7 @@ void AdsManager::onEvent(const Ads::Event& event) {
                 rewardVideoComplete = false;
                 callback(false);
             }
+            MusicOffForAd(false);
             break;
         case Type::RewardedRewarded:
         case Type::RewardedClicked:
@@ -89,6 +102,7 @@ void AdsManager::onEvent(const Ads::Event& event) {
             if (auto callback = std::exchange(callbackRewardAdsWatchFinished, nullptr)) {
                 callback(std::exchange(rewardVideoComplete, false));
             }
+            MusicOffForAd(false);
             break;
         case Type::BannerLoaded:
             Log::Debug("banner loaded");
@@ -138,6 +152,7 @@ bool AdsManager::ShowRewardAd(OnRewardedAdWatchFinished callback) {
     Log::Debug("rewarded ads ready, show ads");
     rewardVideoComplete = false;
     callbackRewardAdsWatchFinished = std::move(callback);
+    MusicOffForAd(true);
     Ads::ShowRewardedVideo();
     return true;
 }
@@ -150,6 +165,7 @@ void AdsManager::ShowInterstitialAd(OnInterstitialAdOpened callback) {
     if (Ads::IsInterstitialReady()) {
         Log::Debug("interstitial ads ready, show ads");
         callbackInterstitialOpened = std::move(callback);
+        MusicOffForAd(true);
         Ads::ShowInterstitial();
         return;
     }

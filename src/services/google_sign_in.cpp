@@ -3,6 +3,7 @@
 #include "platform/log.h"
 #include "platform/main_queue.h"
 #include "platform/settings.h"
+#include "services/log_event_service.h"
 #include "ui/debug_layer.h"
 
 namespace {
@@ -62,6 +63,10 @@ void GoogleSignIn::SignIn(CallbackLogin callback) {
 void GoogleSignIn::OnSignIn(int retCode, std::optional<std::string> idToken) {
     if (!callbackLogin) return;
     Log::Info("google sign-in: {}", retCode);
-    if (retCode != SUCCESS) idToken.reset();
+    if (retCode != SUCCESS) {
+        LogEventService::LogEvent("google_signin_error",
+                                  LogEventService::Parameters{{"code", std::to_string(retCode)}});
+        idToken.reset();
+    }
     callbackLogin(idToken);
 }

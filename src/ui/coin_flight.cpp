@@ -11,8 +11,8 @@
 #include "core/global_store.h"
 #include "engine/text/text.h"
 #include "platform/random.h"
+#include "services/requesting_layer.h"
 #include "ui/coin_split.h"
-#include "ui/ui_manager.h"
 #include "ui/utils.h"
 
 namespace {
@@ -42,9 +42,9 @@ struct Flight {
     std::function<void()> actionDone;
 };
 
-/// The long-lived layer above every screen, so that a flight goes on across a change of scene.
+/// The game server's request layer: it lives across scenes, so a flight goes on when the screen that granted it goes.
 SceneNode* FlightLayer() {
-    return UIManager::Instance ? &UIManager::Instance->Node().Root() : nullptr;
+    return RequestingLayer::Instance ? &RequestingLayer::Instance->Node() : nullptr;
 }
 
 void AddCoins(int amount) {

@@ -5,6 +5,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/image.h"
+#include "platform/files.h"
+#include "platform/log.h"
 #include "platform/prefs_store.h"
 #include "services/ads_manager.h"
 #include "ui/scene_route.h"
@@ -22,9 +24,14 @@ void SceneChange::OnBecomeInstance() {
 
 void SceneChange::ChangeScene(const std::string& newSceneName, const std::optional<std::string>& from) {
     const SceneRoute route = PlanSceneChange(newSceneName, from, PrefsStore::GetInt(GuideToStore::KEY, 0));
-    if (route.guideToStore) PrefsStore::SetInt(GuideToStore::KEY, *route.guideToStore);
+    // A screen that this build does not have yet leaves the player where they are, rather than on an empty scene.
+    if (!Files::Exists(Files::PackageDir() / "scenes" / (route.scene + ".yaml"))) {
+        Log::Error("There is no scene {} in this build", route.scene);
+        return;
+    }
     // A screen's downloads never outlive it: their callbacks would reach nodes that are gone.
     if (DownloadManager::Instance) DownloadManager::Instance->FlushAll();
+    if (route.guideToStore) PrefsStore::SetInt(GuideToStore::KEY, *route.guideToStore);
     if (AdsManager::Instance) {
         if (route.showBanner) {
             AdsManager::Instance->LoadBannerAds();

@@ -198,6 +198,39 @@ TEST_F(MainRoadTest, FromTheMapThroughAPackToASolvedPictureAndALevelUp) {
     EXPECT_EQ(player["exp"].AsInt(), 40);  // 10x10 pieces earn 40, whatever the coins.
 }
 
+TEST_F(MainRoadTest, PlayOnTheTitleLeadsANewPlayerToThePacks) {
+    driver.reset();
+    Driver::Options options;
+    options.dataDir = folder.Path() / "data";
+    options.settingsFile = server.SettingsFile();
+    options.packageDir = package;
+    options.seed = 7;
+    driver = std::make_unique<Driver>(options);
+    driver->Step(30);
+    Tap("play");
+    for (int frame = 0; frame < PATIENCE_FRAMES && Scenes::CurrentName() == "Loading"; ++frame) driver->Step();
+    // A new player's first map opens the store in its place, once.
+    ASSERT_TRUE(Scenes::CurrentName() == "World" || Scenes::CurrentName() == "PuzzleStore") << Scenes::CurrentName();
+    EXPECT_FALSE(SavedGameData::Instance->playerId.empty());
+    driver->Step(60);
+    if (Scenes::CurrentName() == "World") Tap("store");
+    WaitForScene("PuzzleStore");
+    Tap("tile");
+    WaitForScene("PictureSet");
+    Tap("play");
+    WaitForScene("LevelSelect");
+    EXPECT_EQ(TextOf("counter/label"), "1/" + std::to_string(GlobalStore::Instance->packPhotoDetails.size()));
+    Tap("back");
+    WaitForScene("PictureSet");
+    Tap("back");
+    WaitForScene("PuzzleStore");
+    // A new player's first way back to the map shows the store in its place, once; the next reaches the map.
+    Tap("back");
+    WaitForScene("PuzzleStore");
+    Tap("back");
+    WaitForScene("World");
+}
+
 TEST_F(MainRoadTest, APackForCoinsIsBoughtWithEnoughAndRefusedWithout) {
     Start();
     const std::string player = SavedGameData::Instance->playerId;

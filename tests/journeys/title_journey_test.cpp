@@ -23,6 +23,7 @@
 #include "support/log_capture.h"
 #include "support/scripted_server.h"
 #include "support/temp_dir.h"
+#include "ui/debug_layer.h"
 #include "ui/msg_box.h"
 #include "ui/scene_change.h"
 
@@ -52,24 +53,27 @@ std::string EverythingIn(const fs::path& folder) {
 class TitleJourney : public ::testing::Test {
 protected:
     void Start(const fs::path& settings) {
+        chainLog.reset();
+        chainLog.emplace();
         driver.emplace(Driver::Options{.dataDir = data, .settingsFile = settings, .seed = 3});
         // The hang of a scripted peer holds a step for no longer than this.
         Http::SetPatience(0.02);
         driver->Step(5);
     }
 
-    /// Steps until `done` or for at most `seconds` of game time. The world map and the offline packs are not in this
-    /// build yet: the change to them is asked for, and the scene that cannot be built is reported and left empty.
+    /// Steps until `done` or for at most `seconds` of game time.
     bool StepUntil(const std::function<bool()>& done, float seconds = 10) {
         for (int frame = 0; frame < seconds / Driver::FRAME_SECONDS; ++frame) {
             if (done()) return true;
-            try {
-                driver->Step();
-            } catch (const std::exception& error) {
-                if (std::string(error.what()).find("missing asset \"scenes/") == std::string::npos) throw;
-            }
+            driver->Step();
         }
         return done();
+    }
+
+    /// The chain changed to the scene: it shows, or, while this build lacks it, the change was asked for.
+    bool Reached(const std::string& scene) const {
+        return Scenes::CurrentName() == scene ||
+               chainLog->Text().find("There is no scene " + scene + " in this build") != std::string::npos;
     }
 
     /// Taps the topmost node of that name that a finger can reach, such as the button of the newest box.
@@ -102,11 +106,13 @@ protected:
     void Screenshot(const std::string& name) {
         const fs::path folder = fs::path(PACKAGE_DIR).parent_path() / "screenshots";
         fs::create_directories(folder);
-        // Drawn frames first, so that the pictures that the screen asks for have been decoded.
+        // Boxes come to rest, and frames are drawn so that the pictures that the screen asks for have been decoded.
+        driver->Step(27);
         driver->Step(3, true, true);
         driver->Screenshot(folder / (name + ".png"));
     }
 
+    std::optional<LogCapture> chainLog;  // Of the current run.
     TempDir temp;
     fs::path data = temp.Path() / "data";
     std::optional<Driver> driver;
@@ -130,7 +136,7 @@ TEST_F(LocalBackEnd, PlayLogsInLoadsTheTablesAndHeadsForTheWorldMap) {
     EXPECT_TRUE(Scenes::FindActive("loading")) << "the overlay shows while the chain loads";
     EXPECT_TRUE(Scenes::FindActive("plane")) << "and the title animation runs";
     Screenshot("title-loading");
-    ASSERT_TRUE(StepUntil([] { return Scenes::CurrentName() == "World"; }));
+    ASSERT_TRUE(StepUntil([this] { return Reached("World"); }));
     EXPECT_FALSE(SavedGameData::Instance->playerId.empty());
     EXPECT_FALSE(GlobalStore::Instance->ExtraBonusAwards.empty());
     EXPECT_EQ(GlobalStore::Instance->DownloadURL, server.BaseAddress());
@@ -147,12 +153,16 @@ TEST_F(LocalBackEnd, GoogleSignInBindsTheAccountAndKeepsTheTokenOutOfEveryLog) {
     StandIns::SetSignInToken(token);
     LogCapture log;
     TapNode("google");
-    ASSERT_TRUE(StepUntil([] { return Scenes::CurrentName() == "World"; }));
+    ASSERT_TRUE(StepUntil([this] { return Reached("World"); }));
     EXPECT_FALSE(GlobalStore::Instance->Google.empty());
     EXPECT_NE(log.Text().find("v2/user/google_bind"), std::string::npos);
     EXPECT_NE(log.Text().find("v1/user/progress_sync"), std::string::npos) << "a new binding asks for a sync";
     driver->Step(120);
-    const std::string written = log.Text() + EverythingIn(data);
+    // The on-screen debug log too, which heard the sign-in's answer.
+    const std::string onScreen =
+        Scenes::FindAll<DebugLayer>(Search::All)[0]->Node().Find("log-view/viewport/log")->Get<Text>()->GetText();
+    EXPECT_NE(onScreen.find("sign-in: 0"), std::string::npos);
+    const std::string written = log.Text() + EverythingIn(data) + onScreen;
     for (const std::string& secret : {token, std::string(LocalServer::API_TOKEN)}) {
         EXPECT_EQ(written.find(secret), std::string::npos) << secret;
     }
@@ -168,7 +178,7 @@ TEST_F(LocalBackEnd, FailedSignInGoesOnAsAGuestWhetherTheBoxIsConfirmedOrClosed)
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Google login failed. Now playing as a guest."});
         if (std::string(leave) == "button-1") Screenshot("title-sign-in-failed");
         TapNode(leave);
-        ASSERT_TRUE(StepUntil([] { return Scenes::CurrentName() == "World"; })) << leave;
+        ASSERT_TRUE(StepUntil([this] { return Reached("World"); })) << leave;
         EXPECT_TRUE(GlobalStore::Instance->Google.empty());
     }
 }
@@ -176,7 +186,7 @@ TEST_F(LocalBackEnd, FailedSignInGoesOnAsAGuestWhetherTheBoxIsConfirmedOrClosed)
 TEST_F(LocalBackEnd, OfflineLoadsThePackTableAndSendsNothing) {
     LogCapture log;
     TapNode("offline");
-    ASSERT_TRUE(StepUntil([] { return Scenes::CurrentName() == "OfflinePacks"; }));
+    ASSERT_TRUE(StepUntil([this] { return Reached("OfflinePacks"); }));
     EXPECT_EQ(log.Text().find("requrest:"), std::string::npos);
     EXPECT_TRUE(SavedGameData::Instance->playerId.empty());
 }
@@ -247,13 +257,13 @@ TEST_F(BadServer, EveryKindOfBadLoginEndsInItsBoxAndTheTitleCanBeLeft) {
             driver->Step(2);
         }
         EXPECT_TRUE(StepUntil(Idle, 1)) << test.name;
-        EXPECT_NE(Scenes::CurrentName(), "World") << test.name;
+        EXPECT_FALSE(Reached("World")) << test.name;
         server.Release();
     }
     // And a good reply then goes through.
     server.On("/v2/user/login", ScriptedServer::Reply{.body = LoginReply()});
     TapNode("play");
-    EXPECT_TRUE(StepUntil([] { return Scenes::CurrentName() == "World"; })) << "still usable";
+    EXPECT_TRUE(StepUntil([this] { return Reached("World"); })) << "still usable";
 }
 
 TEST_F(BadServer, RefusedConnectionOffersRetryWhichSendsTheLoginAgain) {
@@ -266,7 +276,7 @@ TEST_F(BadServer, RefusedConnectionOffersRetryWhichSendsTheLoginAgain) {
     GlobalStore::Instance->API = server.Url();  // The connection comes back.
     server.On("/v2/user/login", ScriptedServer::Reply{.body = LoginReply()});
     TapNode("button-1");
-    EXPECT_TRUE(StepUntil([] { return Scenes::CurrentName() == "World"; }));
+    EXPECT_TRUE(StepUntil([this] { return Reached("World"); }));
     const auto logins = server.Requests("/v2/user/login");
     ASSERT_EQ(logins.size(), 1u);
     EXPECT_EQ(logins[0].body.substr(0, 8), "version=");

@@ -2,6 +2,7 @@
 
 #include "core/global_store.h"
 #include "engine/scene/scenes.h"
+#include "services/requesting_layer.h"
 #include "ui/coin_split.h"
 #include "ui/utils.h"
 #include "ui_fixture.h"
@@ -63,12 +64,16 @@ TEST_F(CoinFlightTest, NothingFliesForNoAmountOrWithoutATargetAndTheCallerHearsA
 }
 
 TEST_F(CoinFlightTest, AFlightOutlivesItsTargetAndAChangeOfScene) {
+    SceneNode& layer = RequestingLayer::Instance->Node();
+    const int before = layer.ChildCount();
     Utils::showCoinFly({540, 400, 0}, 7, [this] { ++done; });
+    EXPECT_EQ(layer.ChildCount(), before + 8) << "the seven coins and the label hang below the request layer";
     Seconds(0.5f);
     Scenes::Load("Loading");  // The logo, the target, goes with the old scene.
     Seconds(3);
     EXPECT_EQ(store->Coin(), 107);
     EXPECT_EQ(done, 1);
+    EXPECT_EQ(layer.ChildCount(), before);
 }
 
 }  // namespace

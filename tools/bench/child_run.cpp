@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string_view>
 
@@ -111,19 +110,18 @@ pid_t Start(const std::filesystem::path& program, const std::vector<std::string>
 }
 
 double CpuSeconds(pid_t child) {
-    // Fields 14 and 15 of the process's status line, after the name in brackets, which may hold spaces.
-    std::ifstream file(fmt::format("/proc/{}/stat", child));
-    std::string line;
-    if (!std::getline(file, line)) throw std::runtime_error("The child has gone");
-    std::istringstream fields(line.substr(line.rfind(')') + 2));
-    std::string field;
-    unsigned long long user = 0;
-    unsigned long long system = 0;
-    for (int index = 3; index <= 15 && fields >> field; ++index) {
-        if (index == 14) user = std::stoull(field);
-        if (index == 15) system = std::stoull(field);
+    // The first field of each thread's scheduler line is the nanoseconds it has run; the process's own status counts
+    // in ticks of ten milliseconds, too coarse for a few per cent over a few seconds. A thread that has ended is no
+    // longer listed, so a span should not hold the end of one.
+    const std::filesystem::path tasks = fmt::format("/proc/{}/task", child);
+    if (!std::filesystem::exists(tasks)) throw std::runtime_error("The child has gone");
+    unsigned long long nanoseconds = 0;
+    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+        std::ifstream line(task.path() / "schedstat");
+        unsigned long long ran = 0;
+        if (line >> ran) nanoseconds += ran;
     }
-    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(nanoseconds) / 1e9;
 }
 
 void Stop(pid_t child) {

@@ -93,7 +93,8 @@ void Text::Invalidate() {
 Text::Cache& Text::Shaped() const {
     if (!cache) {
         const FontPtr used = font ? font : Font::Default();
-        cache = std::make_unique<Cache>(Cache{ShapeText(text, used->MainFace(weight), used->FallbackFace())});
+        cache = std::make_unique<Cache>(Cache{
+            ShapeText(text, used->MainFace(weight), [&used]() -> const FontFace& { return used->FallbackFace(); })});
     }
     return *cache;
 }

@@ -52,8 +52,8 @@ bool HasAll(const FontFace& face, std::u32string_view cluster) {
     return std::ranges::all_of(cluster, [&](char32_t c) { return IsIgnorable(c) || face.HasCharacter(c); });
 }
 
-ShapedParagraph ShapeParagraph(std::u32string characters, const FontFace& main, const FontFace& fallback,
-                               bool& missing) {
+ShapedParagraph ShapeParagraph(std::u32string characters, const FontFace& main,
+                               const std::function<const FontFace&()>& fallback, bool& missing) {
     ShapedParagraph paragraph;
     paragraph.characters = std::move(characters);
     const std::u32string_view text = paragraph.characters;
@@ -72,7 +72,11 @@ ShapedParagraph ShapeParagraph(std::u32string characters, const FontFace& main, 
         int end = start + 1;
         while (end < count && ExtendsCluster(text[end], text[end - 1])) ++end;
         const std::u32string_view cluster = text.substr(start, end - start);
-        const FontFace* face = !HasAll(main, cluster) && HasAll(fallback, cluster) ? &fallback : &main;
+        const FontFace* face = &main;
+        if (!HasAll(main, cluster)) {
+            const FontFace& other = fallback();
+            if (HasAll(other, cluster)) face = &other;
+        }
         if (face != runFace) {
             shapeRun(start);
             runStart = start;
@@ -99,6 +103,10 @@ ShapedParagraph ShapeParagraph(std::u32string characters, const FontFace& main, 
 }  // namespace
 
 ShapedText ShapeText(std::string_view text, const FontFace& main, const FontFace& fallback) {
+    return ShapeText(text, main, [&fallback]() -> const FontFace& { return fallback; });
+}
+
+ShapedText ShapeText(std::string_view text, const FontFace& main, const std::function<const FontFace&()>& fallback) {
     ShapedText shaped;
     shaped.ascender = main.Ascender();
     shaped.descender = main.Descender();

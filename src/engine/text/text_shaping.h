@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,3 +37,7 @@ struct ShapedText {
 /// Shapes UTF-8 text. Each cluster of characters (a letter and its marks, an emoji sequence) goes to the main face
 /// if that has all of its characters, else to the fall-back face if that has them, else to the main face again.
 ShapedText ShapeText(std::string_view text, const FontFace& main, const FontFace& fallback);
+
+/// The same, with the fall-back face asked for only when the main one lacks a character: opening the face of a large
+/// collection reads all of its file.
+ShapedText ShapeText(std::string_view text, const FontFace& main, const std::function<const FontFace&()>& fallback);
