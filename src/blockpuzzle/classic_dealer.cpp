@@ -13,10 +13,7 @@
 
 namespace {
 
-// Bounds that keep the dealer's sums and the chance's decay within an int, far beyond any sensible document.
-constexpr int MAX_WEIGHT = 1'000'000;
-constexpr int MAX_TURN = 10'000;
-constexpr int MAX_PERCENT = 100;
+using Limits = ConfigShapeProbabilities;
 
 /// One weight per shape of the catalogue, so that every draw is a shape; a negative weight counts as 0.
 std::vector<int> ReadWeights(const JsonValue& list) {
@@ -25,7 +22,8 @@ std::vector<int> ReadWeights(const JsonValue& list) {
     }
     std::vector<int> weights;
     for (const JsonValue& weight : list.Items()) {
-        if (weight.AsInt() > MAX_WEIGHT) throw JsonError(fmt::format("the weight {} is too large", weight.AsInt()));
+        if (weight.AsInt() > Limits::MAX_WEIGHT)
+            throw JsonError(fmt::format("the weight {} is too large", weight.AsInt()));
         weights.push_back(std::max(0, weight.AsInt()));
     }
     return weights;
@@ -38,10 +36,12 @@ int ReadBounded(const JsonValue& protect, std::string_view name, int high) {
 }
 
 ConfigShapeProbabilities::Protect ReadProtect(const JsonValue& protect) {
-    return {
-        ReadBounded(protect, "init_turn", MAX_TURN),          ReadBounded(protect, "init_percent", MAX_PERCENT),
-        ReadBounded(protect, "turn_decay", MAX_PERCENT),      ReadBounded(protect, "min", MAX_PERCENT),
-        ReadBounded(protect, "candidate_decay", MAX_PERCENT), ReadBounded(protect, "init_trigger_last_turn", MAX_TURN)};
+    return {ReadBounded(protect, "init_turn", Limits::MAX_TURN),
+            ReadBounded(protect, "init_percent", Limits::MAX_PERCENT),
+            ReadBounded(protect, "turn_decay", Limits::MAX_PERCENT),
+            ReadBounded(protect, "min", Limits::MAX_PERCENT),
+            ReadBounded(protect, "candidate_decay", Limits::MAX_PERCENT),
+            ReadBounded(protect, "init_trigger_last_turn", Limits::MAX_TURN)};
 }
 
 }  // namespace

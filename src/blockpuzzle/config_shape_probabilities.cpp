@@ -2,6 +2,8 @@
 
 #include <array>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/download_manager.h"
@@ -45,20 +47,30 @@ std::vector<int> ReadWeights(const JsonValue& list, int& sum) {
     for (const JsonValue& item : list.Items()) {
         const int weight = item.AsInt();
         if (weight < 0) throw std::invalid_argument("a negative weight");
+        if (weight > ConfigShapeProbabilities::MAX_WEIGHT) throw std::invalid_argument("a weight too large to sum");
         weights.push_back(weight);
         sum += weight;
     }
     return weights;
 }
 
+int ReadBounded(const JsonValue& json, std::string_view name, int high) {
+    const int value = json[name].AsInt();
+    if (value < 0 || value > high) throw std::invalid_argument(std::string(name) + " is out of range");
+    return value;
+}
+
 ConfigShapeProbabilities::Protect ReadProtect(const JsonValue& json) {
+    using Limits = ConfigShapeProbabilities;
     ConfigShapeProbabilities::Protect protect;
-    protect.initTurn = json["init_turn"].AsInt();
-    protect.initPercent = json["init_percent"].AsInt();
-    protect.turnDecay = json["turn_decay"].AsInt();
-    protect.min = json["min"].AsInt();
-    protect.candidateDecay = json["candidate_decay"].AsInt();
-    if (json.Has("init_trigger_last_turn")) protect.initTriggerLastTurn = json["init_trigger_last_turn"].AsInt();
+    protect.initTurn = ReadBounded(json, "init_turn", Limits::MAX_TURN);
+    protect.initPercent = ReadBounded(json, "init_percent", Limits::MAX_PERCENT);
+    protect.turnDecay = ReadBounded(json, "turn_decay", Limits::MAX_PERCENT);
+    protect.min = ReadBounded(json, "min", Limits::MAX_PERCENT);
+    protect.candidateDecay = ReadBounded(json, "candidate_decay", Limits::MAX_PERCENT);
+    if (json.Has("init_trigger_last_turn")) {
+        protect.initTriggerLastTurn = ReadBounded(json, "init_trigger_last_turn", Limits::MAX_TURN);
+    }
     return protect;
 }
 

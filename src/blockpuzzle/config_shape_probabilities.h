@@ -11,6 +11,11 @@ public:
     /// In the catalogue that the weights index.
     static constexpr int SHAPE_COUNT = 37;
 
+    // Bounds that keep the draw's sums and the chance's decay within an int, far beyond any sensible document.
+    static constexpr int MAX_WEIGHT = 1'000'000;
+    static constexpr int MAX_TURN = 10'000;
+    static constexpr int MAX_PERCENT = 100;
+
     /// Chances are percentages; a turn is a deal, counted from 0.
     struct Protect {
         int initTurn = 0;             ///< The first turn on which the search may run.

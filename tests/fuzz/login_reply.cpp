@@ -1,11 +1,14 @@
-// The game server's reply to a login or a binding, applied to the player's data and the store. A reply that is no
-// such reply throws `JsonError`; whatever was applied by then stays.
+// The game server's reply to a login or a binding, applied as the game applies it: the award tables and the daily
+// calendar, then the player's data. A reply that is no such reply throws `JsonError` or `TableError`; whatever was
+// applied by then stays.
 
 #include <cstdlib>
 
 #include "app/component_list.h"
+#include "content/start_up_documents.h"
 #include "core/global_store.h"
 #include "core/saved_game_data.h"
+#include "core/tab_reader.h"
 #include "engine/engine.h"
 #include "engine/scene/data.h"
 #include "engine/scene/scene_loader.h"
@@ -34,8 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SavedGameData saved;
     try {
         const JsonValue reply = JsonValue::Parse(FuzzInput::Text(data, size));
+        StartUpDocuments::ApplyLoginReply(reply);
         saved.OnRecvPlayerData(reply);
     } catch (const JsonError&) {
+    } catch (const TableError&) {
     }
     saved.GetAllPackProgress();
     GlobalStore::Instance->Coin();

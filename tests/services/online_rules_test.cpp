@@ -74,12 +74,16 @@ TEST_F(OnlineRules, ShapeWeightsThatWouldDealAShapeThatDoesNotExistFailAndLeaveT
     std::string thirtyEight = "[1";
     for (int i = 1; i < 38; ++i) thirtyEight += ",1";
     thirtyEight += "]";
-    for (const std::string& bad :
-         {thirtyEight, std::string("[5, -1, 9]"), std::string("[2.5]"), std::string("[\"1\"]")}) {
+    for (const std::string& bad : {thirtyEight, std::string("[5, -1, 9]"), std::string("[2.5]"), std::string("[\"1\"]"),
+                                   std::string("[2147483647, 30]")}) {  // A sum that overflows.
         EXPECT_FALSE(ConfigShapeProbabilities::Load("shape-probability.json", WeightsDocument(bad), false)) << bad;
         for (int i = 0; i < 20; ++i) EXPECT_EQ(ConfigShapeProbabilities::Random(true), 2) << "the draw total stays too";
     }
     EXPECT_FALSE(ConfigShapeProbabilities::Load("shape-probability.json", R"({"shape_prob": {}})", false));
+    // A chance that its decay would multiply past the end of an int.
+    std::string hugeChance = WeightsDocument("[1]");
+    hugeChance.replace(hugeChance.find("60"), 2, "2147483647");
+    EXPECT_FALSE(ConfigShapeProbabilities::Load("shape-probability.json", hugeChance, false));
 }
 
 TEST_F(OnlineRules, FailedShapeWeightsRemoveTheirCachedCopyWhenAsked) {
