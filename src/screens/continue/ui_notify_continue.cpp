@@ -21,6 +21,7 @@
 #include "screens/daily/daily_dates.h"
 #include "screens/levelselect/level_table.h"
 #include "screens/road/enter_game.h"
+#include "screens/server_answers.h"
 #include "services/analytics_service.h"
 #include "services/content_fetch.h"
 #include "services/game_server_post.h"
@@ -190,17 +191,7 @@ Routine UINotifyContinue::PackRoad(bool& ok) {
             Notice("main", "Request server failed");
             co_return;
         }
-        GlobalStore& store = *GlobalStore::Instance;
-        store.PackType = GlobalStore::PT_NORMAL;
-        store.packPhotoDetails.clear();
-        for (const auto& [photoId, file] : answer["pack"].Members()) {
-            const std::string& hash = file["fn"].AsString();
-            const int size = file["size"].AsInt();
-            store.packPhotoDetails[photoId] = PhotoInfo{hash, size};
-            SavedGameData::Instance->AddPhotoHash(config->packId, photoId, hash, size);
-        }
-        SavedGameData::Instance->OnStartPack(config->packId);
-        SavedGameData::Instance->SavePhotoHashes();
+        ServerAnswers::TakePackPictures(answer, config->packId);
         ok = true;
     } catch (const std::exception& error) {
         Log::Error("the pack query's reply cannot be read: {}", error.what());
@@ -282,17 +273,7 @@ Routine UINotifyContinue::EnterGame(bool& ok) {
         Notice("tips", "The internet connection is lost. Please check it and try again.");
         co_return;
     }
-    store.tempRemoveAds = false;
-    try {
-        const JsonValue answer = JsonValue::Parse(*reply);
-        const JsonValue* expire = answer.Find("expire");
-        if (answer["ret"].AsInt() == 0 && expire && !expire->IsNull()) {
-            store.SetTempRemoveAdsTimer(expire->AsInt());
-            store.tempRemoveAds = true;
-        }
-    } catch (const std::exception& error) {
-        Log::Error("the ad-free answer cannot be read: {}", error.what());
-    }
+    ServerAnswers::TakeAdFreePeriod(*reply);
     store.PackType = static_cast<GlobalStore::PACK_TYPE>(record->gameType);
     store.SetAllowRotate(record->options.rotate);
     store.SetPictureOff(record->options.pictureOff);

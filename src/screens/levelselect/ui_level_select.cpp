@@ -23,6 +23,7 @@
 #include "screens/levelselect/picture_scroller.h"
 #include "screens/road/change_scene.h"
 #include "screens/road/enter_game.h"
+#include "screens/server_answers.h"
 #include "services/analytics_service.h"
 #include "services/content_fetch.h"
 #include "services/game_server_post.h"
@@ -486,17 +487,7 @@ Routine UILevelSelect::StartGame() {
             starting = false;
             co_return;
         }
-        store.tempRemoveAds = false;
-        try {
-            const JsonValue answer = JsonValue::Parse(*reply);
-            const JsonValue* expire = answer.Find("expire");
-            if (answer["ret"].AsInt() == 0 && expire && !expire->IsNull()) {
-                store.SetTempRemoveAdsTimer(expire->AsInt());
-                store.tempRemoveAds = true;
-            }
-        } catch (const std::exception& error) {
-            Log::Debug("the ad-free answer cannot be read: {}", error.what());
-        }
+        ServerAnswers::TakeAdFreePeriod(*reply);
     }
     const std::optional<LevelInfo> level = LevelTable::GetLevelInfo(store.ShardsNumLevelDesc());
     if (!level) {

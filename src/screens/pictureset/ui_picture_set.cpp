@@ -19,6 +19,7 @@
 #include "screens/levelselect/navigation.h"
 #include "screens/pictureset/ui_picture_list_row_item.h"
 #include "screens/road/change_scene.h"
+#include "screens/server_answers.h"
 #include "services/analytics_service.h"
 #include "services/content_fetch.h"
 #include "services/game_server_post.h"
@@ -333,20 +334,11 @@ Routine UIPictureSet::RequestEnterLevelSelect(int photoIdx) {
             Notice("main", "Request server failed");
             co_return;
         }
+        ServerAnswers::TakePackPictures(answer, config->packId);
         GlobalStore& store = *GlobalStore::Instance;
-        store.PackType = GlobalStore::PT_NORMAL;
-        store.packPhotoDetails.clear();
-        for (const auto& [photoId, file] : answer["pack"].Members()) {
-            const std::string& hash = file["fn"].AsString();
-            const int size = file["size"].AsInt();
-            store.packPhotoDetails[photoId] = PhotoInfo{hash, size};
-            SavedGameData::Instance->AddPhotoHash(config->packId, photoId, hash, size);
-        }
-        SavedGameData::Instance->OnStartPack(config->packId);
         store.PushScene(NavigationKey::PICTURE_SET);
         store.targetPhotoIdx = photoIdx;
         Road::ChangeScene("LevelSelect");
-        SavedGameData::Instance->SavePhotoHashes();
     } catch (const std::exception& error) {
         AnalyticsService::SetCustomKey("req_enter_ret", *reply);
         AnalyticsService::LogException(error);

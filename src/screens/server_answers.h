@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "platform/json.h"
+
+/// What the menus take from the game server's answers, the same wherever they ask.
+namespace ServerAnswers {
+
+/// The answer to "v1/photo/query_pack", whose "ret" the caller has checked: the pack's picture files become those in
+/// play, and their hashes are kept. Throws `JsonError` for an answer it cannot read.
+void TakePackPictures(const JsonValue& answer, const std::string& packId);
+
+/// The answer to "v1/award/temp_remove_ads": whether an ad-free period runs now, and until when. An answer that
+/// cannot be read means none.
+void TakeAdFreePeriod(const std::string& reply);
+
+}  // namespace ServerAnswers
