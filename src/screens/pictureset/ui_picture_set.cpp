@@ -317,17 +317,9 @@ void UIPictureSet::OnClickPlay(int idx) {
 }
 
 Routine UIPictureSet::RequestEnterLevelSelect(int photoIdx) {
-    busy = true;
-    requestSpinner->SetActive(true);
-    textNotice->SetText("");
     std::optional<std::string> reply;
-    co_await Post(QUERY_PACK, PackForm(config->packId), reply);
-    requestSpinner->SetActive(false);
-    busy = false;
-    if (!reply) {
-        Notice("main", "Request server failed");
-        co_return;
-    }
+    co_await PostWhileBusy(QUERY_PACK, reply);
+    if (!reply) co_return;
     try {
         const JsonValue answer = JsonValue::Parse(*reply);
         if (answer["ret"].AsInt() < 0) {
@@ -347,6 +339,16 @@ Routine UIPictureSet::RequestEnterLevelSelect(int photoIdx) {
     }
 }
 
+Routine UIPictureSet::PostWhileBusy(std::string path, std::optional<std::string>& reply) {
+    busy = true;
+    requestSpinner->SetActive(true);
+    textNotice->SetText("");
+    co_await Post(std::move(path), PackForm(config->packId), reply);
+    requestSpinner->SetActive(false);
+    busy = false;
+    if (!reply) Notice("main", "Request server failed");
+}
+
 void UIPictureSet::OnClickCoinBuy() {
     if (!config->NeedPay() || busy) return;
     AnalyticsService::LogEvent("coin_pay", "name", config->name);
@@ -354,17 +356,9 @@ void UIPictureSet::OnClickCoinBuy() {
 }
 
 Routine UIPictureSet::BuyPack() {
-    busy = true;
-    requestSpinner->SetActive(true);
-    textNotice->SetText("");
     std::optional<std::string> reply;
-    co_await Post(BUY_PACK, PackForm(config->packId), reply);
-    requestSpinner->SetActive(false);
-    busy = false;
-    if (!reply) {
-        Notice("main", "Request server failed");
-        co_return;
-    }
+    co_await PostWhileBusy(BUY_PACK, reply);
+    if (!reply) co_return;
     try {
         const JsonValue answer = JsonValue::Parse(*reply);
         const int ret = answer["ret"].AsInt();

@@ -66,6 +66,9 @@ private:
     bool Playable() const;
     Routine RequestEnterLevelSelect(int photoIdx);
     Routine BuyPack();
+    /// Asks the game server about this pack with the spinner up and the buttons held; tells the player when no
+    /// answer came.
+    Routine PostWhileBusy(std::string path, std::optional<std::string>& reply);
     Routine DownloadPack();
     void Notice(std::string_view group, std::string_view key);
 
