@@ -54,6 +54,7 @@ void UICreate::Describe(Schema<UICreate>& schema) {
     schema.Field("renderTargetHD", &UICreate::renderTargetHD);
     schema.Field("toggleHD", &UICreate::toggleHD);
     schema.Field("textCoin", &UICreate::textCoin);
+    schema.Field("loadingMark", &UICreate::loadingMark);
     schema.Handler("OnClickNew", &UICreate::OnClickNew);
     schema.Handler("OnClickTakePhoto", &UICreate::OnClickTakePhoto);
     schema.Handler("OnClickPhotoAlbum", &UICreate::OnClickPhotoAlbum);
@@ -86,6 +87,7 @@ void UICreate::Start() {
     Utils::CheckAllFontOutlineSize(Node());
     dlgCreateChoose->SetActive(false);
     photoTrim->SetActive(false);
+    loadingMark->SetActive(false);
     btnNew->SetActive(true);
     rightTopButtons->SetActive(true);
     switchDelete(false);
@@ -100,12 +102,13 @@ void UICreate::Start() {
 }
 
 void UICreate::LateUpdate() {
-    // A deleted cell leaves at once, so the empty state and the delete buttons follow the grid itself.
+    // A deleted cell leaves at once, so the empty state follows the grid itself, and with nothing left to delete the
+    // delete buttons make way for the new-puzzle button alone.
     bool any = false;
     for (SceneNode* cell : listContent->Children()) any = any || cell->ActiveSelf();
-    const bool listShown = !photoTrim->ActiveSelf() && btnNew->ActiveSelf();
+    const bool listShown = btnNew->ActiveSelf();
     emptyState->SetActive(listShown && !any);
-    btnDelete->SetActive(any && !btnCancel->ActiveSelf());
+    rightTopButtons->SetActive(listShown && any);
 }
 
 void UICreate::onLoadCustomPhotos() {

@@ -62,6 +62,7 @@ public:
     RenderTexturePtr renderTargetHD;
     Ref<Toggle> toggleHD;
     Ref<Text> textCoin;
+    Ref<SceneNode> loadingMark;  ///< Over the screen while a photo decodes or a puzzle is cut.
 
 private:
     void Start() override;

@@ -60,8 +60,10 @@ void UICreate::onTakePicture(const std::optional<std::string>& path) {
 }
 
 Routine UICreate::loadPhoto(std::string path) {
+    loadingMark->SetActive(true);
     const TextureLoad load = LoadPhoto(path);
     while (!load.IsDone()) co_await NextFrame();
+    loadingMark->SetActive(false);
     if (!load.Result()) {
         Log::Debug("the photo {} cannot be loaded: {}", path, load.Error());
         returnToList();
@@ -84,6 +86,7 @@ void UICreate::OnClickPhotoTrim() {
 }
 
 Routine UICreate::_capturePhoto(std::string packId, std::string photoId) {
+    loadingMark->SetActive(true);
     cameraCapture->Node().SetActive(true);
     imageCapturePhoto->SetSprite(trimOps->GetTrimSprite());
     imageCapturePhoto->SetColor(WHITE);
@@ -109,6 +112,7 @@ Routine UICreate::_capturePhoto(std::string packId, std::string photoId) {
         // A puzzle without its picture could never be played, so none is made.
         Log::Error("save screenshot to {} failed. \n{}", path.string(), error.what());
         capturing = false;
+        loadingMark->SetActive(false);
         returnToList();
         co_return;
     }
