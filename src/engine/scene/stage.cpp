@@ -83,10 +83,21 @@ void Stage::RunStarts() {
 
 std::vector<Component*> Stage::Collect(bool late) const {
     std::vector<Component*> found;
+    // Only those that want the call: most components of a long list want none.
+    const auto collect = [late, &found](const auto& self, const SceneNode& node) -> void {
+        for (const auto& component : node.Components()) {
+            const Component& c = *component;
+            if (c.started && (late ? c.wantsLateUpdate : c.wantsUpdate) && c.IsRunning()) {
+                found.push_back(component.get());
+            }
+        }
+        for (int i = 0; i < node.ChildCount(); ++i) {
+            if (node.Child(i).ActiveInHierarchy()) self(self, node.Child(i));
+        }
+    };
     for (SceneNode* node : TopLevelInDrawOrder()) {
-        if (node->ActiveInHierarchy()) CollectRunning(*node, late, found);
+        if (node->ActiveInHierarchy()) collect(collect, *node);
     }
-    std::erase_if(found, [late](Component* c) { return !c->started || !(late ? c->wantsLateUpdate : c->wantsUpdate); });
     return found;
 }
 
