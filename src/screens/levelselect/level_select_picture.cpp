@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "content/awaited_download.h"
 #include "content/config_level.h"
+#include "content/loading_mark.h"
 #include "engine/render/texture_load.h"
 #include "engine/text/text.h"
 #include "engine/widgets/image.h"
 #include "screens/create/custom_photo_files.h"
-#include "services/content_fetch.h"
-#include "ui/remote_image.h"
 #include "ui/utils.h"
 
 namespace {
@@ -16,17 +16,16 @@ namespace {
 constexpr Color GRID_COLOR{1, 1, 1, 0.55f};
 constexpr float GRID_LINE = 3;  // Units across.
 
-/// A picture of the content server through the cache, decoded; null after the tries.
-Routine FetchSprite(std::string uri, std::int64_t size, SpritePtr& result) {
+/// A picture of the content server through the download manager; null after the tries. Each failed try has moved
+/// the manager on to its next content server.
+Routine FetchSprite(std::string uri, std::int64_t size, SpritePtr& result, std::string* localPath = nullptr) {
     for (int attempt = 0; attempt < LevelSelectPicture::LOAD_TRIES; ++attempt) {
         if (attempt > 0) co_await WaitSeconds(LevelSelectPicture::LOAD_RETRY_SECONDS);
-        ContentFetch fetch(ContentFetch::Kind::Image, uri, size);
-        while (!fetch.Poll()) co_await NextFrame();
-        if (!fetch.Succeeded()) continue;
-        const TextureLoad decode = Utils::LoadCompressed(fetch.TakeBytes());
-        while (!decode.IsDone()) co_await NextFrame();
-        if (decode.Result()) {
-            result = Sprite::Create(decode.Result());
+        DownloadOutcome outcome;
+        co_await AwaitDownload(uri, size, "image", outcome);
+        if (SpritePtr sprite = outcome.Sprite()) {
+            result = std::move(sprite);
+            if (localPath) *localPath = outcome.LocalPath();
             co_return;
         }
     }
@@ -36,6 +35,7 @@ Routine FetchSprite(std::string uri, std::int64_t size, SpritePtr& result) {
 
 void LevelSelectPicture::Describe(Schema<LevelSelectPicture>& schema) {
     schema.Field("image", &LevelSelectPicture::image);
+    schema.Field("loadingMark", &LevelSelectPicture::loadingMark);
     schema.Field("markDone", &LevelSelectPicture::markDone);
     schema.Field("reward", &LevelSelectPicture::reward);
     schema.Field("rewardText", &LevelSelectPicture::rewardText);
@@ -48,7 +48,7 @@ void LevelSelectPicture::Describe(Schema<LevelSelectPicture>& schema) {
 }
 
 void LevelSelectPicture::LoadThumbnail(const std::string& uri, std::int64_t size) {
-    image->Load(uri, size);
+    loadingMark->LoadImage(image, uri, size);
 }
 
 void LevelSelectPicture::ShowGrid(int width, int height) {
@@ -81,9 +81,9 @@ Routine LevelSelectPicture::ShowLocalFile(std::string path) {
     const TextureLoad decode = Utils::LoadCompressedFile(path);
     while (!decode.IsDone()) co_await NextFrame();
     if (decode.Result()) {
-        image->image->SetSprite(Sprite::Create(decode.Result()));
-        image->image->SetColor(WHITE);
-        if (image->spinner) image->spinner->SetActive(false);
+        image->SetSprite(Sprite::Create(decode.Result()));
+        image->SetColor(WHITE);
+        loadingMark->OnLoadingDone();
     }
 }
 
@@ -111,14 +111,13 @@ Routine LevelSelectPicture::LoadPicture(SpritePtr& result) {
     result = nullptr;
     if (customInfo) {
         // A custom page shows its whole photo already.
-        result = image->image->GetSprite();
+        result = image->GetSprite();
         co_return;
     }
     std::int64_t size = 0;
     const std::string uri = PictureUri(size);
     if (uri.empty()) co_return;
-    co_await FetchSprite(uri, size, result);
-    if (result) localImagePath = ContentFetch::CacheFile(ContentFetch::Kind::Image, uri);
+    co_await FetchSprite(uri, size, result, &localImagePath);
 }
 
 Routine LevelSelectPicture::LoadStamp(SpritePtr& result) {

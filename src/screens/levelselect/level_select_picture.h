@@ -13,7 +13,7 @@
 #include "engine/scene/schema.h"
 
 class Image;
-class RemoteImage;
+class LoadingMark;
 class Text;
 
 /// One page of the setup screen's carousel: a picture with its marks, and the source it comes from, which says where
@@ -46,7 +46,8 @@ public:
     std::optional<PhotoPlayingOffline> offlinePlayingInfo;
     std::string localImagePath;
 
-    Ref<RemoteImage> image;
+    Ref<Image> image;
+    Ref<LoadingMark> loadingMark;
     Ref<SceneNode> markDone;
     Ref<SceneNode> reward;
     Ref<Text> rewardText;
