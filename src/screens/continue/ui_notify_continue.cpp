@@ -91,8 +91,8 @@ Routine UINotifyContinue::ShowRecord(LastGameInfo info) {
     if (mask) {
         // Without a mask of that name the scene's own stays.
         try {
-            mask->SetSprite(
-                Assets::LoadSprite("images/" + LevelTable::GridMaskName(info.options.shardNumDesc, info.shape)));
+            mask->SetSprite(Assets::LoadSprite(LevelTable::GridMaskSprite(info.options.shardNumDesc, info.shape)));
+            mask->Node().SetActive(true);
         } catch (const AssetError& error) {
             Log::Debug("{}", error.what());
         }

@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr Color GRID_COLOR{1, 1, 1, 0.55f};
-constexpr float GRID_LINE = 3;  // Units across.
-
 /// A picture of the content server through the download manager; null after the tries. Each failed try has moved
 /// the manager on to its next content server.
 Routine FetchSprite(std::string uri, std::int64_t size, SpritePtr& result, std::string* localPath = nullptr) {
@@ -51,25 +48,9 @@ void LevelSelectPicture::LoadThumbnail(const std::string& uri, std::int64_t size
     loadingMark->LoadImage(image, uri, size);
 }
 
-void LevelSelectPicture::ShowGrid(int width, int height) {
-    if (width == gridWidth && height == gridHeight) return;
-    gridWidth = width;
-    gridHeight = height;
-    for (SceneNode* line : grid->Children()) line->DestroyImmediate();
-    const auto addLine = [&](Vec2 anchorMin, Vec2 anchorMax, Vec2 size) {
-        SceneNode& line = SceneNode::Create("line", &*grid);
-        line.SetAnchors(anchorMin, anchorMax);
-        line.SetSizeDelta(size);
-        line.Add<Image>().SetColor(GRID_COLOR);
-    };
-    for (int i = 1; i < width; ++i) {
-        const float x = static_cast<float>(i) / static_cast<float>(width);
-        addLine({x, 0}, {x, 1}, {GRID_LINE, 0});
-    }
-    for (int i = 1; i < height; ++i) {
-        const float y = static_cast<float>(i) / static_cast<float>(height);
-        addLine({0, y}, {1, y}, {0, GRID_LINE});
-    }
+void LevelSelectPicture::ShowGridMask(const SpritePtr& mask) {
+    grid->SetSprite(mask);
+    grid->SetColor(WHITE);
 }
 
 void LevelSelectPicture::LoadCustomPhoto(const CustomPhoto& record) {

@@ -95,6 +95,6 @@ void PictureScroller::LateUpdate() {
             const Color was = page.image->GetColor();
             page.image->SetColor({shade, shade, shade, was.a});
         }
-        page.grid->SetActive(static_cast<int>(i) == current && off < 0.5f);
+        page.grid->Node().SetActive(static_cast<int>(i) == current && off < 0.5f && page.grid->GetSprite());
     }
 }
