@@ -150,25 +150,23 @@ void UIPanelReward::ClaimWithAd() {
         self->btnReceive->SetInteractable(true);
     };
     // The server is asked first, so that a video is not watched for an award that cannot be given.
-    RequestingLayer::Instance->RequestNotRetry(
-        Const::API_MISC_PING, {}, [self, giveBack](const std::optional<std::string>& reply) {
-            if (!self) return 0;
-            if (!reply) {
+    RequestingLayer::Instance->Ping([self, giveBack](bool answered) {
+        if (!self) return;
+        if (!answered) {
+            giveBack();
+            return;
+        }
+        AdsManager::Instance->ShowRewardAd([self, giveBack](bool complete) {
+            if (!self) return;
+            if (!complete) {
                 giveBack();
-                return 0;
+                return;
             }
-            AdsManager::Instance->ShowRewardAd([self, giveBack](bool complete) {
-                if (!self) return;
-                if (!complete) {
-                    giveBack();
-                    return;
-                }
-                AnalyticsService::LogEvent("puzzle_award_ads_done", "player_id", SavedGameData::Instance->playerId);
-                self->awardFinal = self->awardBase * self->awardTimes;
-                self->OnClickReceivePuzzleBonus();
-            });
-            return 0;
+            AnalyticsService::LogEvent("puzzle_award_ads_done", "player_id", SavedGameData::Instance->playerId);
+            self->awardFinal = self->awardBase * self->awardTimes;
+            self->OnClickReceivePuzzleBonus();
         });
+    });
 }
 
 void UIPanelReward::Update(float /*seconds*/) {
