@@ -79,7 +79,6 @@
 #include "ui/msg_box.h"
 #include "ui/msg_rate_us.h"
 #include "ui/multi_language.h"
-#include "ui/remote_image.h"
 #include "ui/review.h"
 #include "ui/safe_area.h"
 #include "ui/scene_change.h"
@@ -135,7 +134,6 @@ void RegisterGameComponents() {
     RegisterComponent<PictureScroller>("PictureScroller");
     RegisterComponent<PlaceMark>("PlaceMark");
     RegisterComponent<RadialProgress>("RadialProgress");
-    RegisterComponent<RemoteImage>("RemoteImage");
     RegisterComponent<RequestingLayer>("RequestingLayer");
     RegisterComponent<ResCache>("ResCache");
     RegisterComponent<Review>("Review");

@@ -35,11 +35,14 @@ struct Size {
     const char* name;
     PixelSize screen;
     PixelSize window;
+    int notchPixels = 0;       ///< Of the top edge that the camera's cut-out takes.
+    int gestureBarPixels = 0;  ///< Of the bottom edge that the system's gesture bar takes.
 };
 
 constexpr Size SIZES[] = {
     {"phone", {1080, 1920}, {540, 960}},
     {"tall", {1080, 2400}, {540, 1200}},
+    {"notch", {1080, 2400}, {540, 1200}, 132, 64},
     {"tablet", {1536, 2048}, {768, 1024}},
 };
 
@@ -218,6 +221,9 @@ int main(int argc, char** argv) {
             options.seed = 1;
             server.AimGameAt(options.dataDir);
             Driver driver(options);
+            const auto [width, height] = size.screen;
+            StandIns::SetSafeArea(0, static_cast<float>(size.gestureBarPixels), static_cast<float>(width),
+                                  static_cast<float>(height - size.notchPixels - size.gestureBarPixels));
             driver.Step(SETTLE_FRAMES);
             // The later screens need a player, as the title screen's login gives one.
             Scenes::Load("World");

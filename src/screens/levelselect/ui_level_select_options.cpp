@@ -10,6 +10,8 @@
 #include "actions/value_actions.h"
 #include "core/global_store.h"
 #include "core/i18n.h"
+#include "engine/assets.h"
+#include "engine/faults.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
@@ -79,9 +81,6 @@ void UILevelSelect::updateSelectedShardsNumState(float time) {
             updateGridMask();
         }
     }
-    if (const auto level = LevelTable::GetLevelInfo(shardsNumPanel->Child(selectedShardsNumIdx).Name())) {
-        for (const auto& page : scrollPictures->Pages()) page->ShowGrid(level->boardGridWidth, level->boardGridHeight);
-    }
 }
 
 void UILevelSelect::OnSelectedShardsNumChanged(bool force) {
@@ -111,8 +110,19 @@ void UILevelSelect::changeLevelOptions(int i, bool allowRotate, bool pictureOff)
 }
 
 void UILevelSelect::updateGridMask() {
-    // The outlines drawn over the centred page follow the piece count; no sprite stands for them yet.
-    GlobalStore::Instance->gridMask = nullptr;
+    GlobalStore& store = *GlobalStore::Instance;
+    SpritePtr mask;
+    if (selectedShardsNumIdx >= 0 && selectedShardsNumIdx < shardsNumPanel->ChildCount()) {
+        const std::string& desc = shardsNumPanel->Child(selectedShardsNumIdx).Name();
+        try {
+            mask = Assets::LoadSprite(LevelTable::GridMaskSprite(desc, store.ShardShape()));
+        } catch (const AssetError& error) {
+            // Without its mask the pages show no outlines; the game still starts.
+            Log::Debug("{}", error.what());
+        }
+    }
+    store.gridMask = mask;
+    for (const auto& page : scrollPictures->Pages()) page->ShowGridMask(mask);
 }
 
 void UILevelSelect::OnOptionToggleChanged(Toggle& toggle) {
