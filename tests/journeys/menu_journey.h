@@ -1,0 +1,85 @@
+// A player on the menus by touch, against the local back end, with the jigsaw finger of the board journeys.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "engine/scene/scenes.h"
+#include "engine/text/text.h"
+#include "jigsaw_player.h"
+#include "local_server.h"
+#include "sign_in.h"
+
+class MenuJourney : public JigsawJourney {
+protected:
+    static constexpr int PATIENCE_FRAMES = 900;
+
+    void SetUp() override {
+        server.emplace(data.Path() / "server");
+        server->AimGameAt(data.Path() / "data");
+        OpenWorld();
+    }
+    void TearDown() override { driver.reset(); }
+
+    /// A new run of the game on the same data folder, signed in, on the world map.
+    void OpenWorld() {
+        Run();
+        Scenes::Load("World");
+        driver->Step();
+        SignIn(*server);
+        driver->Step();
+    }
+
+    /// A new run of the game on the same data folder, on the title.
+    void Run() {
+        driver.reset();
+        driver = std::make_unique<Driver>(
+            Driver::Options{data.Path() / "data", server->SettingsFile(), {1080, 1920}, {540, 960}, 7});
+        driver->Step();
+    }
+
+    /// Steps until `done`, for at most the patience.
+    bool StepUntil(const std::function<bool()>& done, int frames = PATIENCE_FRAMES) {
+        for (int frame = 0; frame < frames; ++frame) {
+            if (done()) return true;
+            driver->Step();
+        }
+        return done();
+    }
+
+    /// Taps the first node of that name that a finger can reach, once one can.
+    void Tap(std::string_view name) {
+        std::optional<Vec2> centre;
+        StepUntil([&] { return (centre = driver->CentreOf(name)).has_value(); });
+        ASSERT_TRUE(centre) << "nothing named " << name << " can be tapped in " << Scenes::CurrentName();
+        driver->Tap(*centre);
+        driver->Step(2);
+    }
+
+    void WaitForScene(std::string_view scene) {
+        StepUntil([&] { return Scenes::CurrentName() == scene; });
+        ASSERT_EQ(Scenes::CurrentName(), scene);
+        driver->Step(60);
+    }
+
+    /// The text of the first active node of that name, or of the node at that path.
+    static std::string TextOf(std::string_view name) {
+        SceneNode* node =
+            name.find('/') == std::string_view::npos ? Scenes::FindActive(name) : Scenes::Everything().Find(name);
+        Text* text = node ? node->Get<Text>() : nullptr;
+        return text ? text->GetText() : "<no text " + std::string(name) + ">";
+    }
+
+    /// Places every piece left in the tray.
+    void SolveBoard() {
+        for (std::optional<int> next = FirstInTray(); next; next = FirstInTray()) {
+            const int piece = PlaceNextPiece();
+            ASSERT_TRUE(Game().PieceNode(piece)->FixedInBoard()) << "piece " << piece << " did not lock";
+        }
+    }
+
+    std::optional<LocalServer> server;
+};
