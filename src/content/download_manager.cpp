@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/main_queue.h"
+#include "screens/menu_services.h"
 #include "services/analytics_service.h"
 #include "services/gate_rotation.h"
 #include "ui/utils.h"
@@ -22,7 +23,9 @@ constexpr const char* GATE_INDEX_KEY = "CurDownloadURLIndex";
 
 }  // namespace
 
-void DownloadManager::OnBecomeInstance() {}
+void DownloadManager::OnBecomeInstance() {
+    *MenuServices::cleanImageCache = Bind(this, [this] { return CleanImageCache(); });
+}
 
 void DownloadManager::Download(const std::string& uri, std::int64_t size, const std::string& uriType,
                                const Listener& callback, bool cache) {

@@ -12,6 +12,7 @@
 #include "platform/main_queue.h"
 #include "platform/prefs_store.h"
 #include "platform/settings.h"
+#include "screens/menu_services.h"
 #include "services/ads_consent.h"
 #include "services/notice.h"
 
@@ -22,6 +23,8 @@ void AdsManager::OnBecomeInstance() {
     Ads::SetListener([handle = Bind(this, &AdsManager::onEvent)](const Ads::Event& event) {
         MainQueue::Post([handle, event]() mutable { handle(event); });
     });
+    *MenuServices::showRewardAd =
+        Bind(this, [this](std::function<void(bool)> answer) { ShowRewardAd(std::move(answer)); });
 }
 
 void AdsManager::OnDestroy() {

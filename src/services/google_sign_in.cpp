@@ -3,6 +3,7 @@
 #include "platform/log.h"
 #include "platform/main_queue.h"
 #include "platform/settings.h"
+#include "screens/menu_services.h"
 #include "services/log_event_service.h"
 #include "ui/debug_layer.h"
 
@@ -37,6 +38,7 @@ void GoogleSignIn::OnBecomeInstance() {
     } catch (const PluginError& error) {
         Log::Warning("sign-in plug-in: {}", error.what());
     }
+    *MenuServices::signIn = Bind(this, [this](CallbackLogin answer) { SignIn(std::move(answer)); });
 }
 
 void GoogleSignIn::Initialize() {

@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/prefs_store.h"
 #include "platform/random.h"
+#include "screens/menu_services.h"
 #include "services/analytics_service.h"
 
 namespace {
@@ -23,6 +24,9 @@ constexpr const char* INDEX_KEY = "CurLogServiceAPIIndex";
 void LogEventService::OnBecomeInstance() {
     if (!PrefsStore::HasKey(UUID_KEY)) PrefsStore::SetString(UUID_KEY, NewGuid());
     uuid = PrefsStore::GetString(UUID_KEY);
+    *MenuServices::logEvent = Bind(this, [](std::string_view name, const MenuServices::Fields& parameters) {
+        LogEvent(std::string(name), parameters.empty() ? std::nullopt : std::optional<Parameters>(parameters));
+    });
 }
 
 void LogEventService::Init(bool enabled, std::vector<std::string> apis, int sizeThreshold, float ratioThreshold) {

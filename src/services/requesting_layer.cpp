@@ -9,6 +9,7 @@
 #include "engine/scene/schema.h"
 #include "platform/log.h"
 #include "platform/settings.h"
+#include "screens/menu_services.h"
 #include "services/analytics_service.h"
 #include "services/gate_rotation.h"
 #include "services/notice.h"
@@ -34,6 +35,14 @@ void RequestingLayer::Describe(Schema<RequestingLayer>& schema) {
 
 void RequestingLayer::OnBecomeInstance() {
     setSpinner(false);
+    *MenuServices::request = Bind(this, [this](const std::string& path, Fields fields, MenuServices::Reply reply) {
+        Request(path, std::move(fields), std::move(reply));
+    });
+    *MenuServices::requestNotRetry =
+        Bind(this, [this](const std::string& path, Fields fields, MenuServices::Reply reply) {
+            RequestNotRetry(path, std::move(fields), std::move(reply));
+        });
+    *MenuServices::spinner = Bind(this, [this](bool shown) { shown ? Show() : Hide(); });
     SavedGameData::Instance->sendProgressSync =
         Bind(this, [this](const std::string& playerId, SavedGameData::ProgressSyncReply reply) {
             RequestSilenceNotRetry(Const::API_USER_PROGRESS_SYNC, {{"playerId", playerId}},

@@ -1,16 +1,21 @@
 // A player on the menus by touch, against the local back end, with the jigsaw finger of the board journeys.
 #pragma once
 
+#include <httplib.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string_view>
 
+#include "core/saved_game_data.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "jigsaw_player.h"
 #include "local_server.h"
+#include "platform/json.h"
 #include "sign_in.h"
 
 class MenuJourney : public JigsawJourney {
@@ -18,7 +23,7 @@ protected:
     static constexpr int PATIENCE_FRAMES = 900;
 
     void SetUp() override {
-        server.emplace(data.Path() / "server");
+        server.emplace(data.Path() / "server", moreSettings);
         server->AimGameAt(data.Path() / "data");
         OpenWorld();
     }
@@ -31,6 +36,21 @@ protected:
         driver->Step();
         SignIn(*server);
         driver->Step();
+    }
+
+    /// A new run of the game on the same data folder that logs in through the title's Play, as a player would, and
+    /// goes on to the world map.
+    void PlayFromTitle() {
+        Run();
+        Tap("play");
+        StepUntil([] { return Scenes::CurrentName() != "Loading"; });
+        // A new player's first map opens the store in its place; the way back leads there.
+        for (int tries = 0; tries < 3 && Scenes::CurrentName() == "PuzzleStore"; ++tries) {
+            driver->Step(60);
+            Tap("back");
+            StepUntil([] { return Scenes::CurrentName() != "PuzzleStore"; }, 120);
+        }
+        WaitForScene("World");
     }
 
     /// A new run of the game on the same data folder, on the title.
@@ -81,5 +101,15 @@ protected:
         }
     }
 
+    /// The player's coins as the game server holds them.
+    int ServerCoins() {
+        httplib::Client client("127.0.0.1", server->Port());
+        const auto reply = client.Post("/v2/user/login", {{"X-AUTH", LocalServer::API_TOKEN}},
+                                       httplib::Params{{"playerId", SavedGameData::Instance->playerId}});
+        if (!reply) return -1;
+        return JsonValue::Parse(reply->body)["data"]["coin"].AsInt();
+    }
+
+    std::map<std::string, std::string> moreSettings;  ///< For the settings file, set before `SetUp`.
     std::optional<LocalServer> server;
 };
