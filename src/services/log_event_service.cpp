@@ -6,6 +6,7 @@
 #include "core/saved_game_data.h"
 #include "engine/frame_time.h"
 #include "engine/routines/routine.h"
+#include "jigsaw/jigsaw_services.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/log.h"
@@ -26,6 +27,9 @@ void LogEventService::OnBecomeInstance() {
     uuid = PrefsStore::GetString(UUID_KEY);
     *MenuServices::logEvent = Bind(this, [](std::string_view name, const MenuServices::Fields& parameters) {
         LogEvent(std::string(name), parameters.empty() ? std::nullopt : std::optional<Parameters>(parameters));
+    });
+    *JigsawServices::logEvent = Bind(this, [](std::string_view name, const JigsawServices::Fields& fields) {
+        LogEvent(std::string(name), fields.empty() ? std::nullopt : std::optional<Parameters>(fields));
     });
 }
 

@@ -7,6 +7,7 @@
 #include "core/saved_game_data.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/schema.h"
+#include "jigsaw/jigsaw_services.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "screens/menu_services.h"
@@ -43,6 +44,9 @@ void RequestingLayer::OnBecomeInstance() {
             RequestNotRetry(path, std::move(fields), std::move(reply));
         });
     *MenuServices::spinner = Bind(this, [this](bool shown) { shown ? Show() : Hide(); });
+    *JigsawServices::markPhotoDone = Bind(this, [this](const std::string& packId, const std::string& photoId) {
+        RequestPhotoMarkDone(SavedGameData::Instance->playerId, packId, photoId, 0);
+    });
     SavedGameData::Instance->sendProgressSync =
         Bind(this, [this](const std::string& playerId, SavedGameData::ProgressSyncReply reply) {
             RequestSilenceNotRetry(Const::API_USER_PROGRESS_SYNC, {{"playerId", playerId}},

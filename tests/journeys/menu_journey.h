@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -44,20 +45,28 @@ protected:
         Run();
         Tap("play");
         StepUntil([] { return Scenes::CurrentName() != "Loading"; });
-        // A new player's first map opens the store in its place; the way back leads there.
-        for (int tries = 0; tries < 3 && Scenes::CurrentName() == "PuzzleStore"; ++tries) {
+        BackToWorld();
+    }
+
+    /// Back by back until the map: a new player's first way there shows the store in its place, once.
+    void BackToWorld() {
+        for (int backs = 0; backs < 4 && Scenes::CurrentName() != "World"; ++backs) {
+            const std::string from = Scenes::CurrentName();
             driver->Step(60);
             Tap("back");
-            StepUntil([] { return Scenes::CurrentName() != "PuzzleStore"; }, 120);
+            StepUntil([&] { return Scenes::CurrentName() != from; }, 120);
         }
         WaitForScene("World");
     }
 
-    /// A new run of the game on the same data folder, on the title.
-    void Run() {
+    /// A new run of the game on the same data folder, or on another, on the title.
+    void Run(const std::filesystem::path& dataFolder = {}) {
         driver.reset();
-        driver = std::make_unique<Driver>(
-            Driver::Options{data.Path() / "data", server->SettingsFile(), {1080, 1920}, {540, 960}, 7});
+        driver = std::make_unique<Driver>(Driver::Options{dataFolder.empty() ? data.Path() / "data" : dataFolder,
+                                                          server->SettingsFile(),
+                                                          {1080, 1920},
+                                                          {540, 960},
+                                                          7});
         driver->Step();
     }
 
