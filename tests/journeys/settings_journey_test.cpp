@@ -46,6 +46,9 @@ TEST_F(SettingsJourney, LanguageAndSwitchesHoldAcrossARestart) {
     EXPECT_EQ(SavedGameData::Instance->language, Language::German);
     EXPECT_EQ(TextOf("settings-menu/panel/title"), I18N::GetText("settings", "Settings"));
     EXPECT_NE(TextOf("settings-menu/panel/title"), "Settings");
+    // The map behind the panel speaks it too.
+    EXPECT_EQ(TextOf("world/dock/row/store/label"), "Shop");
+    EXPECT_EQ(TextOf("world/new-packs/label"), "Neue Pakete");
     const bool sound = SavedGameData::SoundOn(), music = SavedGameData::MusicOn();
     Tap("sound-toggle");
     Tap("music-toggle");
