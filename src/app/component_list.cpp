@@ -35,6 +35,9 @@
 #include "screens/bonus/ui_login_award.h"
 #include "screens/bonus/ui_share_award.h"
 #include "screens/continue/ui_notify_continue.h"
+#include "screens/create/photo_trim_ops.h"
+#include "screens/create/ui_create.h"
+#include "screens/create/ui_create_list_row_item.h"
 #include "screens/daily/ui_daily.h"
 #include "screens/daily/ui_daily_item.h"
 #include "screens/daily/ui_daily_today.h"
@@ -129,6 +132,7 @@ void RegisterGameComponents() {
     RegisterComponent<MsgRateUs>("MsgRateUs");
     RegisterComponent<MultiLanguage>("MultiLanguage");
     RegisterComponent<PackDownloader>("PackDownloader");
+    RegisterComponent<PhotoTrimOps>("PhotoTrimOps");
     RegisterComponent<PictureScroller>("PictureScroller");
     RegisterComponent<PlaceMark>("PlaceMark");
     RegisterComponent<RadialProgress>("RadialProgress");
@@ -156,6 +160,8 @@ void RegisterGameComponents() {
     RegisterComponent<TutorialClassic_2>("TutorialClassic_2");
     RegisterComponent<TutorialClassic_3>("TutorialClassic_3");
     RegisterComponent<UIBonus>("UIBonus");
+    RegisterComponent<UICreate>("UICreate");
+    RegisterComponent<UICreateListRowItem>("UICreateListRowItem");
     RegisterComponent<UIDialogGameOver>("UIDialogGameOver");
     RegisterComponent<UIDialogGameOverRankItem>("UIDialogGameOverRankItem");
     RegisterComponent<UIDialogGamePause>("UIDialogGamePause");

@@ -20,6 +20,7 @@
 #include "local_server.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "platform/phone/stand_ins.h"
 #include "platform/prefs_store.h"
 #include "sign_in.h"
 #include "ui/debug_layer.h"
@@ -169,6 +170,12 @@ void CloseDialogs() {
     if (UIManager::Instance && UIManager::Instance->msgRateUs) UIManager::Instance->msgRateUs->Node().SetActive(false);
 }
 
+/// The picture that the camera and the album give: `photo: data/share-image.jpg`, from the package; else they cancel.
+void Photograph(const Data& entry) {
+    const Data* photo = entry.Find("photo");
+    StandIns::SetPhoto(photo ? std::optional((Files::PackageDir() / photo->Text()).string()) : std::nullopt);
+}
+
 /// Goes where the entry says and takes its picture.
 void Shoot(Driver& driver, const Data& entry, const fs::path& file) {
     const std::string& scene = entry.At("scene").Text();
@@ -176,6 +183,7 @@ void Shoot(Driver& driver, const Data& entry, const fs::path& file) {
     Speak(entry);
     Tell(entry);
     Forget(entry);
+    Photograph(entry);
     Scenes::Load(scene);
     driver.Step(SETTLE_FRAMES);
     TapAll(driver, entry.Find("taps"), scene);
