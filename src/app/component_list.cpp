@@ -40,6 +40,7 @@
 #include "screens/create/ui_create_list_row_item.h"
 #include "screens/daily/ui_daily.h"
 #include "screens/daily/ui_daily_item.h"
+#include "screens/daily/ui_daily_today.h"
 #include "screens/history/ui_history.h"
 #include "screens/history/ui_history_list_row_item.h"
 #include "screens/levelselect/level_select_picture.h"
@@ -167,6 +168,7 @@ void RegisterGameComponents() {
     RegisterComponent<UIDaily>("UIDaily");
     RegisterComponent<UIDailyItem>("UIDailyItem");
     RegisterComponent<UIDailyMonthItem>("UIDailyMonthItem");
+    RegisterComponent<UIDailyToday>("UIDailyToday");
     RegisterComponent<UIGameTop>("UIGameTop");
     RegisterComponent<UIHistory>("UIHistory");
     RegisterComponent<UIHistoryListRowItem>("UIHistoryListRowItem");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/config_daily.h"
 #include "content/config_picture.h"
 #include "core/global_store.h"
 #include "core/saved_game_data.h"
@@ -78,6 +79,13 @@ void JigsawGame::SaveLastGameInfo() {
     const GlobalStore& puzzle = *GlobalStore::Instance;
     if (puzzle.IsOfflineMode()) return;
     LastGameInfo info;
+    info.gameType = puzzle.PackType;
+    // The continue dialog finds a daily picture again by its day and its place among that day's pictures.
+    if (puzzle.PackType == GlobalStore::PT_DAILY && puzzle.configDaily) {
+        const Date day = puzzle.configDaily->date;
+        info.daily = DailyDate{static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
+                               static_cast<int>(static_cast<unsigned>(day.day())), puzzle.configDaily->idx};
+    }
     info.packId = PackId();
     info.photoId = PhotoId();
     info.options = {puzzle.AllowRotate(), puzzle.PictureOff(), puzzle.ShardsNumLevelDesc()};

@@ -147,7 +147,7 @@ std::vector<double> Driver::Step(int frames, bool wait, bool draw) {
     for (int i = 0; i < frames && !quit; ++i) {
         if (wait) game->GetPlatform().WaitUntilIdle();
         const auto start = std::chrono::steady_clock::now();
-        if (game->Frame(FRAME_SECONDS, std::exchange(queued, {}),
+        if (game->Frame(frameSeconds, std::exchange(queued, {}),
                         draw ? Game::Drawing::IfChanged : Game::Drawing::Skip)) {
             game->FinishDrawing();
         }

@@ -37,9 +37,11 @@ public:
 
     // The same for C++ callers: journeys, the gallery, the soak run and the benchmarks.
 
-    /// Runs frames of 1/60 s; before each it lets transfers and decodes finish, unless `wait` is false.
-    /// Returns the wall time of each frame in milliseconds.
+    /// Runs frames of 1/60 s, or of the rate set below; before each it lets transfers and decodes finish, unless `wait`
+    /// is false. Returns the wall time of each frame in milliseconds.
     std::vector<double> Step(int frames = 1, bool wait = true, bool draw = false);
+    /// For journeys that play at another rate; the protocol's frames stay 1/60 s.
+    void SetFrameRate(float framesPerSecond) { frameSeconds = 1 / framesPerSecond; }
     void Touch(int finger, PlatformEvent::Type type, Vec2 position);
     /// Down, a frame, up, a frame.
     void Tap(Vec2 position);
@@ -59,5 +61,6 @@ private:
     Options options;
     std::unique_ptr<Game> game;
     std::vector<PlatformEvent> queued;
+    float frameSeconds = FRAME_SECONDS;
     bool quit = false;
 };

@@ -21,6 +21,7 @@
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/phone/stand_ins.h"
+#include "platform/prefs_store.h"
 #include "sign_in.h"
 #include "ui/debug_layer.h"
 #include "ui/msg_rate_us.h"
@@ -100,6 +101,13 @@ void Tell(const Data& entry) {
     store.ResetExtraBonusTimer();
 }
 
+/// Preferences that the entry wants unset, such as the marker of a once-a-day panel: `forget: [LastShowTodayPhoto]`.
+void Forget(const Data& entry) {
+    const Data* keys = entry.Find("forget");
+    if (!keys) return;
+    for (const Data* key : keys->Items()) PrefsStore::DeleteKey(key->Text());
+}
+
 /// Taps on the named nodes, each followed by time for its animation.
 void TapAll(Driver& driver, const Data* taps, const std::string& where) {
     if (!taps) return;
@@ -177,6 +185,7 @@ void Shoot(Driver& driver, const Data& entry, const fs::path& file) {
     CloseDialogs();
     Speak(entry);
     Tell(entry);
+    Forget(entry);
     Photograph(entry);
     Scenes::Load(scene);
     driver.Step(SETTLE_FRAMES);

@@ -31,4 +31,5 @@ struct Environment : SoleService<Environment> {
 
     std::vector<std::string> openedUrls;
     std::vector<int> vibrations;
+    std::vector<std::string> shownAds;
 };

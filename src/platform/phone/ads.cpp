@@ -42,6 +42,7 @@ struct Placeholders : SoleService<Placeholders> {
             return false;
         }
         fullScreen = {kind, AD_SECONDS};
+        Environment::Get().shownAds.emplace_back(kind == Kind::Interstitial ? "interstitial" : "rewarded");
         Send({opened});
         Send({ImpressionDataReady});
         return true;

@@ -48,4 +48,8 @@ const std::vector<int>& Vibrations() {
     return Environment::Get().vibrations;
 }
 
+const std::vector<std::string>& ShownAds() {
+    return Environment::Get().shownAds;
+}
+
 }  // namespace StandIns

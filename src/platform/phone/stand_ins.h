@@ -35,5 +35,7 @@ void SetShareOutcome(ShareOutcome outcome);
 /// What an unattended run would have opened (pages, mails, the review) and how many milliseconds it vibrated, in order.
 const std::vector<std::string>& OpenedUrls();
 const std::vector<int>& Vibrations();
+/// The full-screen ads that showed, in order: "interstitial" or "rewarded".
+const std::vector<std::string>& ShownAds();
 
 }  // namespace StandIns

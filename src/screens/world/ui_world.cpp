@@ -18,10 +18,13 @@
 #include "platform/log.h"
 #include "platform/prefs_store.h"
 #include "screens/continue/ui_notify_continue.h"
+#include "screens/daily/ui_daily_today.h"
 #include "screens/reward/reward_rules.h"
 #include "screens/road/change_scene.h"
 #include "screens/road/enter_block_puzzle_game.h"
 #include "screens/road/open_pack.h"
+#include "screens/wheel/extra_bonus_timer.h"
+#include "screens/wheel/temp_remove_ads_timer.h"
 #include "screens/world/place_mark.h"
 #include "screens/world/place_picking.h"
 #include "screens/world/world_map_ops.h"
@@ -49,6 +52,9 @@ void UIWorld::Describe(Schema<UIWorld>& schema) {
     schema.Field("guideClickMore", &UIWorld::guideClickMore);
     schema.Field("newPacksEntry", &UIWorld::newPacksEntry);
     schema.Optional("settingMenu", &UIWorld::settingMenu);
+    schema.Optional("dailyToday", &UIWorld::dailyToday);
+    schema.Optional("extraBonusTimer", &UIWorld::extraBonusTimer);
+    schema.Optional("tempRemoveAdsTimer", &UIWorld::tempRemoveAdsTimer);
     schema.Optional("notifyContinue", &UIWorld::notifyContinue);
     schema.Handler("OnShowCoinStore", &UIWorld::OnShowCoinStore);
     schema.Handler("OnClickHistory", &UIWorld::OnClickHistory);
@@ -70,6 +76,8 @@ void UIWorld::Start() {
     aniChoosePuzzle->SetActive(false);
     guideClickMore->SetActive(false);
     loadingConfig->Node().SetActive(false);
+    if (extraBonusTimer) extraBonusTimer->Node().SetActive(false);
+    if (settingMenu) settingMenu->SetActive(false);
     // The buttons wait below the screen until the map has found its place.
     mainButtons->SetAnchoredPosition(mainButtons->AnchoredPosition() - Vec2(0, BUTTONS_SLIDE));
     if (GlobalStore::Instance) {
@@ -200,12 +208,18 @@ void UIWorld::ShowButtons() {
 }
 
 void UIWorld::OnMainButtonShowDone() {
+    if (extraBonusTimer) {
+        extraBonusTimer->Node().SetActive(true);
+        extraBonusTimer->ForceUpdateState();
+    }
+    if (tempRemoveAdsTimer) tempRemoveAdsTimer->SetTimer();
     newPacksEntry->SetActive(true);
 }
 
 void UIWorld::CheckInitializeGame() {
     if (!*initializeGame) return;
     *initializeGame = false;
+    if (dailyToday) dailyToday->ShowTodayPhoto();
     if (notifyContinue) notifyContinue->CheckNotifyContinue();
 }
 

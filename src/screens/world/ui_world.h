@@ -12,13 +12,16 @@
 class LoadingMark;
 class PlaceMark;
 class Text;
+class UIDailyToday;
 class UINotifyContinue;
 class WorldMapOps;
+class ExtraBonusTimer;
+class TempRemoveAdsTimer;
 struct ConfigPacks;
 
 /// The world map, the hub of the game: the places to travel to on a map that the finger drags, the coins and the
 /// level, and the buttons into the other screens. On opening it eases to one place and brings its buttons in; once a
-/// run it then offers to continue the last puzzle.
+/// run it then shows today's daily picture and offers to continue the last puzzle.
 class UIWorld : public Component {
 public:
     static void Describe(Schema<UIWorld>& schema);
@@ -46,8 +49,11 @@ public:
     Ref<SceneNode> aniChoosePuzzle;
     Ref<SceneNode> guideClickMore;
     Ref<SceneNode> newPacksEntry;
-    Ref<SceneNode> settingMenu;            ///< Optional until the settings come.
-    Ref<UINotifyContinue> notifyContinue;  ///< Optional.
+    Ref<SceneNode> settingMenu;                  ///< Optional until the settings come.
+    Ref<UIDailyToday> dailyToday;                ///< Optional.
+    Ref<ExtraBonusTimer> extraBonusTimer;        ///< Optional: the wheel's entry, shown with the buttons.
+    Ref<TempRemoveAdsTimer> tempRemoveAdsTimer;  ///< Optional.
+    Ref<UINotifyContinue> notifyContinue;        ///< Optional.
 
     /// True until the once-per-run checks have run.
     inline static PerRun<bool> initializeGame{true};
