@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -151,6 +152,10 @@ KillReport RunKillRound(const fs::path& program, const KillRound& round) {
         report.midWrite += temporaries > 0;
         report.withBoard += board;
         report.withBlocks += blocks;
+        if (report.kills % round.reportEvery == 0) {
+            std::cout << fmt::format("crash: {} kills, {} in the middle of a write", report.kills, report.midWrite)
+                      << std::endl;
+        }
     }
     return report;
 }

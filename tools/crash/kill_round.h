@@ -9,6 +9,7 @@ struct KillRound {
     int kills = 20;
     unsigned seed = 1;
     std::filesystem::path work;  ///< Holds the data folder and the logs of the last kill.
+    int reportEvery = 100;       ///< Kills between two lines of progress on standard output.
 };
 
 struct KillReport {
