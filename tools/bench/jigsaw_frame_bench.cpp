@@ -7,12 +7,14 @@
 // background, the hint picture and 900 masked quads, in the same window of the same run.
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "child_run.h"
@@ -286,7 +288,11 @@ double MeasureJigsawPeakMegabytes() {
         driver.Touch(0, PlatformEvent::Type::TouchUp, from + Vec2(120, 60));
         board.timed->Frame();
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024;
+    // The high-water mark of this process's own memory: its rusage would also count the parent's, which it took over
+    // for an instant when it was started.
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    throw std::runtime_error("no VmHWM in /proc/self/status");
 }
