@@ -81,15 +81,15 @@ void Stage::RunStarts() {
     pendingStarts.clear();
 }
 
-std::vector<Component*> Stage::Collect(bool late) const {
-    std::vector<Component*> found;
-    // Only those that want the call: most components of a long list want none.
-    const auto collect = [late, &found](const auto& self, const SceneNode& node) -> void {
+Stage::Updating Stage::Collect() const {
+    Updating found;
+    // Only those that want a call: most components of a long list want none.
+    const auto collect = [&found](const auto& self, const SceneNode& node) -> void {
         for (const auto& component : node.Components()) {
             const Component& c = *component;
-            if (c.started && (late ? c.wantsLateUpdate : c.wantsUpdate) && c.IsRunning()) {
-                found.push_back(component.get());
-            }
+            if (!c.started || !(c.wantsUpdate || c.wantsLateUpdate) || !c.IsRunning()) continue;
+            if (c.wantsUpdate) found.early.push_back(component.get());
+            if (c.wantsLateUpdate) found.late.push_back(component.get());
         }
         for (int i = 0; i < node.ChildCount(); ++i) {
             if (node.Child(i).ActiveInHierarchy()) self(self, node.Child(i));
@@ -102,13 +102,16 @@ std::vector<Component*> Stage::Collect(bool late) const {
 }
 
 void Stage::RunUpdates(float seconds) {
-    for (Component* component : Collect(false)) {
+    Updating found = Collect();
+    // What updates and routines stop or hide before the late updates is left out by the running test below.
+    lateUpdating = std::move(found.late);
+    for (Component* component : found.early) {
         if (component->IsAlive() && component->IsRunning()) Faults::Guard([&] { component->Update(seconds); });
     }
 }
 
 void Stage::RunLateUpdates() {
-    for (Component* component : Collect(true)) {
+    for (Component* component : std::exchange(lateUpdating, {})) {
         if (component->IsAlive() && component->IsRunning()) Faults::Guard([&] { component->LateUpdate(); });
     }
 }
