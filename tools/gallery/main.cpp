@@ -171,6 +171,10 @@ void CloseDialogs() {
     for (MsgBox* box : Scenes::FindAll<MsgBox>()) box->Node().Destroy();
     if (DebugLayer::Instance) DebugLayer::Instance->Node().SetActive(false);
     if (UIManager::Instance && UIManager::Instance->msgRateUs) UIManager::Instance->msgRateUs->Node().SetActive(false);
+    // The coin store outlives scene changes, as the game's does: one entry's store is not the next entry's.
+    if (UIManager::Instance && UIManager::Instance->coinStoreInstance) {
+        UIManager::Instance->coinStoreInstance->SetActive(false);
+    }
 }
 
 /// The picture that the camera and the album give: `photo: data/share-image.jpg`, from the package; else they cancel.
