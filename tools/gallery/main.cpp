@@ -17,6 +17,7 @@
 #include "engine/scene/data.h"
 #include "engine/scene/event.h"
 #include "engine/scene/scenes.h"
+#include "jigsaw_start.h"
 #include "local_server.h"
 #include "platform/device.h"
 #include "platform/files.h"
@@ -161,14 +162,35 @@ void CloseDialogs() {
     if (UIManager::Instance && UIManager::Instance->msgRateUs) UIManager::Instance->msgRateUs->Node().SetActive(false);
 }
 
+/// A jigsaw board handed over as the menus would: `jigsaw: {pieces: 6x6, solve: true, offline: true}`. A solved board
+/// is shown once its game-over presentation has played.
+void StartJigsaw(Driver& driver, const Data& jigsaw) {
+    JigsawPuzzle puzzle;
+    puzzle.packId = "4";
+    puzzle.photoId = "1";
+    if (const Data* pieces = jigsaw.Find("pieces")) puzzle.pieces = pieces->Text();
+    puzzle.offline = jigsaw.Find("offline") && jigsaw.At("offline").Flag();
+    puzzle.picture = LoadPicture(Files::PackageDir() / "images" / "title-photo-2.jpg");
+    HandOverJigsaw(puzzle);
+    driver.Step(SETTLE_FRAMES);
+    if (jigsaw.Find("solve") && jigsaw.At("solve").Flag()) {
+        SolveJigsawByTouch(driver);
+        driver.Step(4 * SETTLE_FRAMES);
+    }
+}
+
 /// Goes where the entry says and takes its picture.
 void Shoot(Driver& driver, const Data& entry, const fs::path& file) {
     const std::string& scene = entry.At("scene").Text();
     CloseDialogs();
     Speak(entry);
     Tell(entry);
-    Scenes::Load(scene);
-    driver.Step(SETTLE_FRAMES);
+    if (const Data* jigsaw = entry.Find("jigsaw")) {
+        StartJigsaw(driver, *jigsaw);
+    } else {
+        Scenes::Load(scene);
+        driver.Step(SETTLE_FRAMES);
+    }
     TapAll(driver, entry.Find("taps"), scene);
     if (const Data* panel = entry.Find("template")) {
         Scenes::LoadTemplate(panel->Text(), nullptr);
