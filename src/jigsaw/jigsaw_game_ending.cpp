@@ -133,10 +133,10 @@ void JigsawGame::ShowGrass() {
     const float scale = screenRectTransform->Size().x / bottomGrass->Size().x;
     bottomGrass->SetLocalScale(scale);
     // The strip's top edge, which its pivot holds, rises no higher than its anchor and no higher than its own height
-    // above the foot of the screen.
+    // above the foot of the screen, whose rectangle is the strip's parent frame.
     const Vec3 at = bottomGrass->LocalPosition();
     const float y = std::min(bottomGrassAnchor->LocalPosition().y,
-                             scale * bottomGrass->Size().y - screenRectTransform->Size().y * 0.5f);
+                             screenRectTransform->LocalRect().y + scale * bottomGrass->Size().y);
     SceneNodeExt::RunAction(bottomGrass, EaseExpoOut::Create(MoveTo::Create(GRASS_SECONDS, Vec3(at.x, y, at.z), true)));
 }
 
