@@ -58,6 +58,34 @@ protected:
         return condition();
     }
 
+    struct Likeness {
+        double meanDifference = 0;  ///< Per channel, 0 to 255.
+        double farShare = 0;        ///< Of the pixels, those far from the played picture's.
+    };
+
+    /// A 1024-pixel capture against the 512-pixel picture that was played.
+    static Likeness CompareWithPlayed(const Bitmap& capture) {
+        const Bitmap source = MakePictureBitmap(512);
+        Likeness likeness;
+        double difference = 0;
+        int far = 0;
+        for (int y = 0; y < 1024; ++y) {
+            for (int x = 0; x < 1024; ++x) {
+                int pixel = 0;
+                for (int channel = 0; channel < 3; ++channel) {
+                    const int a = capture.pixels[(std::size_t(y) * 1024 + x) * 4 + channel];
+                    const int b = source.pixels[(std::size_t(y / 2) * 512 + x / 2) * 4 + channel];
+                    pixel += std::abs(a - b);
+                }
+                difference += pixel;
+                far += pixel > 150;
+            }
+        }
+        likeness.meanDifference = difference / (1024.0 * 1024 * 3);
+        likeness.farShare = far / (1024.0 * 1024);
+        return likeness;
+    }
+
     fs::path Album() { return data.Path() / "data" / "Pictures" / "pelgrove"; }
 
     LocalServer server{data.Path() / "server", {{"AdsFill", "all"}}};
@@ -126,23 +154,10 @@ TEST_F(Ending, TheSavedPictureIsTheRenderedPictureAndIsSavedOnce) {
     ASSERT_TRUE(Files::Exists(saved));
     EXPECT_FALSE(Interactable("game/game-over/card/buttons/save"));
     const Bitmap picture = DecodeImage(Files::Read(saved));
-    const Bitmap source = MakePictureBitmap(512);
-    ASSERT_EQ(picture.width, 1024);
-    ASSERT_EQ(picture.height, 1024);
-    // Upright and unchanged but for the JPEG's loss: a grid of points compared with the picture that was played.
-    double difference = 0;
-    int samples = 0;
-    for (int y = 8; y < 1024; y += 64) {
-        for (int x = 8; x < 1024; x += 64) {
-            for (int channel = 0; channel < 3; ++channel) {
-                const int a = picture.pixels[(std::size_t(y) * 1024 + x) * 4 + channel];
-                const int b = source.pixels[(std::size_t(y / 2) * 512 + x / 2) * 4 + channel];
-                difference += std::abs(a - b);
-                ++samples;
-            }
-        }
-    }
-    EXPECT_LT(difference / samples, 16);
+    const Likeness likeness = CompareWithPlayed(picture);
+    // Upright and unchanged but for the JPEG's loss, with no outlines over it.
+    EXPECT_LT(likeness.meanDifference, 16);
+    EXPECT_LT(likeness.farShare, 0.001);
     // The button stays off: a second tap saves nothing more.
     fs::remove(saved);
     driver->Tap(Find("game/game-over/card/buttons/save")->WorldBounds().Center());
@@ -189,10 +204,14 @@ TEST_F(Ending, ASharePostsThePictureAndEarnsCoinsUntilTheDailyLimit) {
     EXPECT_GE(rewarded, 1);
     ASSERT_FALSE(Scenes::FindAll<MsgBox>().empty()) << "the limit message";
     EXPECT_EQ(shares(), rewarded + 1);
-    // What went out is the whole picture, as the camera rendered it.
+    // What went out is the whole picture as the camera rendered it, with the piece outlines drawn over it.
     const fs::path first = *fs::directory_iterator(outbox);
     const Bitmap picture = DecodeImage(Files::Read(first / "share-image.png"));
-    EXPECT_EQ(picture.width, 1024);
+    ASSERT_EQ(picture.width, 1024);
+    ASSERT_EQ(picture.height, 1024);
+    const Likeness likeness = CompareWithPlayed(picture);
+    EXPECT_GT(likeness.farShare, 0.005);
+    EXPECT_LT(likeness.farShare, 0.1);
 }
 
 }  // namespace

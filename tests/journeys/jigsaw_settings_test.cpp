@@ -124,6 +124,11 @@ TEST_F(SettingsPanel, StoresEachSettingAppliesItAndHoldsTheClock) {
     EXPECT_FLOAT_EQ(SliderValue("hint"), hint);
     EXPECT_FLOAT_EQ(SliderValue("colour/sliders/brightness"), brightness);
     EXPECT_EQ(Label("colour/sliders/saturation"), "50%");
+    // The back key closes the panel, and the clock runs on.
+    driver->QueueEvent(PlatformEvent::Type::Back);
+    driver->Step(2);
+    EXPECT_FALSE(Node("").ActiveInHierarchy());
+    EXPECT_FALSE(Game().IsPopupDlgShow());
     // The panel came to rest where the scene puts it.
     EXPECT_NEAR(Node("").WorldBounds().Center().y, 1920 / 2 - 40, 1);
 }

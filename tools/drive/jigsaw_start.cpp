@@ -6,10 +6,12 @@
 
 #include "content/config_picture.h"
 #include "core/global_store.h"
+#include "engine/assets.h"
 #include "engine/scene/scenes.h"
 #include "jigsaw/jigsaw_game.h"
 #include "jigsaw/shard.h"
 #include "platform/files.h"
+#include "screens/levelselect/level_table.h"
 
 SpritePtr LoadPicture(const std::filesystem::path& file) {
     return Sprite::Create(Texture::Create(DecodeImage(Files::Read(file))));
@@ -49,6 +51,8 @@ void HandOverJigsaw(const JigsawPuzzle& puzzle) {
     store.SetAllowRotate(puzzle.allowRotate);
     store.SetPictureOff(puzzle.pictureOff);
     store.picture = puzzle.picture;
+    // As the setup screen does: the outlines that a share draws over the solved picture.
+    store.gridMask = Assets::LoadSprite("images/" + LevelTable::GridMaskName(puzzle.pieces, puzzle.shape));
     store.LockScreen = puzzle.lockScreen;
     Scenes::Load("Game");
 }

@@ -90,7 +90,7 @@ Routine UINotifyContinue::ShowRecord(LastGameInfo info) {
         // Without a mask of that name the scene's own stays.
         try {
             mask->SetSprite(
-                Assets::LoadSprite("grids/" + LevelTable::GridMaskName(info.options.shardNumDesc, info.shape)));
+                Assets::LoadSprite("images/" + LevelTable::GridMaskName(info.options.shardNumDesc, info.shape)));
         } catch (const AssetError& error) {
             Log::Debug("{}", error.what());
         }

@@ -10,6 +10,8 @@
 #include "actions/value_actions.h"
 #include "core/global_store.h"
 #include "core/i18n.h"
+#include "engine/assets.h"
+#include "engine/faults.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
@@ -111,8 +113,15 @@ void UILevelSelect::changeLevelOptions(int i, bool allowRotate, bool pictureOff)
 }
 
 void UILevelSelect::updateGridMask() {
-    // The outlines drawn over the centred page follow the piece count; no sprite stands for them yet.
-    GlobalStore::Instance->gridMask = nullptr;
+    // The outlines of the chosen piece count and shape, which a share of the solved picture draws over it.
+    GlobalStore& store = *GlobalStore::Instance;
+    try {
+        store.gridMask =
+            Assets::LoadSprite("images/" + LevelTable::GridMaskName(store.ShardsNumLevelDesc(), store.ShardShape()));
+    } catch (const AssetError& error) {
+        Log::Debug("{}", error.what());
+        store.gridMask = nullptr;
+    }
 }
 
 void UILevelSelect::OnOptionToggleChanged(Toggle& toggle) {
