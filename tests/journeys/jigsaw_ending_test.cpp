@@ -136,6 +136,9 @@ TEST_F(Ending, OfflineShowsTheTimeAndContinueOnly) {
     EXPECT_FALSE(Ads::Placeholder::FullScreen());
     EXPECT_FALSE(Interactable("game/game-over/card/buttons/share"));
     EXPECT_EQ(GlobalStore::Instance->Coin(), coins);
+    // Continue goes back to the setup screen of the pictures played offline.
+    TapNode("continue");
+    EXPECT_TRUE(StepUntil([] { return Scenes::CurrentName() == "LevelSelect"; }));
 }
 
 TEST_F(Ending, TheSavedPictureIsTheRenderedPictureAndIsSavedOnce) {
