@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <vector>
+
 #include "actions/composites.h"
 #include "actions/eases.h"
 #include "actions/scene_node_ext.h"
@@ -144,8 +146,9 @@ int UIDialogGameOver::OnUploadReply(const std::string& reply, int score) {
     try {
         const RankBoard::Reply answer = RankBoard::ReadReply(reply);
         if (answer.ret < 0) return answer.ret;
-        PrefsStore::SetString(RankBoard::CachedListKey(BlockPuzzleGame::GAME_MODE), answer.rank->ToJson());
+        // Only a list that could be shown is kept: a damaged one would be shown again at every game's end.
         if (UpdateRankList(*answer.rank, score) != 0) return -1;
+        PrefsStore::SetString(RankBoard::CachedListKey(BlockPuzzleGame::GAME_MODE), answer.rank->ToJson());
         uploadingAni->SetActive(false);
         return 0;
     } catch (const JsonError& error) {
@@ -166,27 +169,30 @@ int UIDialogGameOver::UpdateRankList(const std::string& result, int myScore) {
 }
 
 int UIDialogGameOver::UpdateRankList(const JsonValue& rankList, int myScore) {
-    for (SceneNode* row : rankContent->Children()) row->Destroy();
+    // Every row is read before the list changes, so that a damaged one leaves the shown rows and the best score alone.
+    std::vector<RankBoard::Row> rows;
     try {
-        bool hadMe = false;
         for (const JsonValue& item : rankList.Items()) {
-            const auto row = RankBoard::ReadRow(item);
-            if (!row) continue;
-            UIDialogGameOverRankItem& shown = Instantiate(*itemTemplate, &*rankContent);
-            shown.Node().SetActive(true);
-            shown.SetItem(row->isMe, row->rank, row->score, row->name, row->avatar);
-            if (row->isMe) {
-                hadMe = true;
-                GameSaveData::Instance->SaveBestScore(BlockPuzzleGame::GAME_MODE, row->score);
-            }
+            if (auto row = RankBoard::ReadRow(item)) rows.push_back(std::move(*row));
         }
-        if (!hadMe) GameSaveData::Instance->CheckBestScore(BlockPuzzleGame::GAME_MODE, myScore);
-        return 0;
     } catch (const JsonError& error) {
         Log::Error("a rank row is damaged: {}", error.what());
         AnalyticsService::LogException(error);
         return -1;
     }
+    for (SceneNode* row : rankContent->Children()) row->Destroy();
+    bool hadMe = false;
+    for (const RankBoard::Row& row : rows) {
+        UIDialogGameOverRankItem& shown = Instantiate(*itemTemplate, &*rankContent);
+        shown.Node().SetActive(true);
+        shown.SetItem(row.isMe, row.rank, row.score, row.name, row.avatar);
+        if (row.isMe) {
+            hadMe = true;
+            GameSaveData::Instance->SaveBestScore(BlockPuzzleGame::GAME_MODE, row.score);
+        }
+    }
+    if (!hadMe) GameSaveData::Instance->CheckBestScore(BlockPuzzleGame::GAME_MODE, myScore);
+    return 0;
 }
 
 void UIDialogGameOver::OnClickRestart() {

@@ -35,8 +35,11 @@ std::string DisplayDrivers() {
 struct Video {
     explicit Video(Window::Mode mode) {
         const bool visible = mode == Window::Mode::Visible;
-        // Mesa's shader cache lies under the user's home, where an unattended run must not write.
-        if (!visible) setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+        // Mesa's shader cache lies under the user's home, where an unattended run must not write, unless whoever
+        // started it named another folder for it.
+        if (!visible && Desktop::Variable("MESA_SHADER_CACHE_DIR").empty()) {
+            setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+        }
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, visible ? DisplayDrivers().c_str() : "offscreen",
                                 SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_APP_NAME, "Pelgrove");

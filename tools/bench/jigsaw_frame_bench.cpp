@@ -27,25 +27,16 @@
 #include "jigsaw/shard.h"
 #include "jigsaw_start.h"
 #include "platform/files.h"
+#include "timed_drawing.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = BenchClock;
 
 constexpr double TARGET_WORK_MS = 1;
 constexpr int TARGET_DRAW_CALLS = 20;
 constexpr double TARGET_RATIO_TO_BARE = 1.5;
 constexpr int GROUPED = 800;
-
-double Ms(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-double Percentile(std::vector<double> values, double share) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
-}
 
 /// A saved 30x30 board with every piece out of the tray: the first 800 pieces lie together a little off their homes, so
 /// that the resume joins them into one group, and the others lie alone in the corners where none fits.
@@ -66,51 +57,6 @@ std::string BusyBoardText(const BoardGeometry& geometry) {
     }
     return WriteGameState(pieces, 100, 0);
 }
-
-/// What one frame of the game costs, split where the game's work ends and the driver's begins.
-struct FrameCost {
-    double wholeMs = 0;
-    double workMs = 0;
-    int drawCalls = 0;
-};
-
-/// Draws each frame of the engine itself, so that the driver's share can be timed apart.
-class TimedDrawing {
-public:
-    explicit TimedDrawing(Driver& driver) : driver(driver) {
-        Engine& engine = driver.GetGame().GetEngine();
-        engine.draw = [this, &engine] {
-            const auto start = Clock::now();
-            DrawList list;
-            const Vec2 screen = engine.GetStage().ScreenSize();
-            list.Begin({0, 0, screen.x, screen.y});
-            for (SceneNode* node : engine.GetStage().TopLevelInDrawOrder()) list.AddTree(*node);
-            Painter& painter = Painter::Current();
-            painter.Fill(list);
-            const auto filled = Clock::now();
-            Window& window = this->driver.GetGame().GetWindow();
-            painter.PaintScreen(list, window.ScreenViewport());
-            window.Present();
-            painter.Finish();
-            driverMs = Ms(filled, Clock::now());
-            drawCalls = painter.TakeDrawCalls();
-            (void)start;
-        };
-    }
-
-    FrameCost Frame() {
-        driverMs = 0;
-        const auto start = Clock::now();
-        driver.Step(1, false, false);
-        const double whole = Ms(start, Clock::now());
-        return {whole, whole - driverMs, drawCalls};
-    }
-
-private:
-    Driver& driver;
-    double driverMs = 0;
-    int drawCalls = 0;
-};
 
 /// A game on the 30x30 board in a data folder of its own.
 class BigBoard {

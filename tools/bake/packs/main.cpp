@@ -16,7 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int THUMBNAIL_PIXELS = 512;
-constexpr int TITLE_PHOTO_PIXELS = 512;
+// Not a power of two, like every other picture of the title: the software graphics driver builds one program for each
+// kind of texture that it samples, and a power-of-two side makes another kind, which the first start pays for.
+constexpr int TITLE_PHOTO_PIXELS = 520;
 constexpr int SHARE_IMAGE_PIXELS = 1080;
 constexpr int STAMP_PIXELS = 768;
 constexpr int STAMP_THUMBNAIL_PIXELS = 384;

@@ -22,7 +22,8 @@ using std::filesystem::path;
 
 constexpr double pixelsPerUnit = 0.75;
 constexpr int pixelWidth = mapWidth * pixelsPerUnit, pixelHeight = mapHeight * pixelsPerUnit;
-constexpr int titleWidth = 1024, titleHeight = 1280;
+// Neither side a power of two, so that the title's pictures all sample as one kind of texture (see the title photos).
+constexpr int titleWidth = 1040, titleHeight = 1280;
 constexpr double titleWest = -60, titleNorth = 70;
 
 constexpr uint32_t white = 0xffffff, deepSea = 0x1d4e6b, shore = 0xfdf6e0;
