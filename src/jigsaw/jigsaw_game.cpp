@@ -60,6 +60,7 @@ void JigsawGame::Describe(Schema<JigsawGame>& schema) {
     schema.Field("toggleRowCount", &JigsawGame::toggleRowCount);
     schema.Field("gameTop", &JigsawGame::gameTop);
     schema.Field("gameOver", &JigsawGame::gameOver);
+    schema.Optional("endRays", &JigsawGame::endRays);
     schema.Field("bottomGrass", &JigsawGame::bottomGrass);
     schema.Field("bottomGrassAnchor", &JigsawGame::bottomGrassAnchor);
     schema.Field("textPictureDesc", &JigsawGame::textPictureDesc);

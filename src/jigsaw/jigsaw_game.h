@@ -204,6 +204,7 @@ private:
     Ref<Toggle> toggleRowCount;
     Ref<UIGameTop> gameTop;
     Ref<SceneNode> gameOver;
+    Ref<SceneNode> endRays;  // Behind the solved picture, online only.
     Ref<SceneNode> bottomGrass;
     Ref<SceneNode> bottomGrassAnchor;
     Ref<Text> textPictureDesc;

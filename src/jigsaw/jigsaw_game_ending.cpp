@@ -121,6 +121,7 @@ void JigsawGame::ShowEndAnimation() {
         SceneNodeExt::RunAction(boardNode, ScaleTo::Create(SECOND_ZOOM_SECONDS, Vec3(FINAL_BOARD_SIDE / side)));
         gameOver->SetActive(true);
         aniGameOver->SetEnabled(true);
+        if (endRays && !GlobalStore::Instance->IsOfflineMode()) endRays->SetActive(true);
         ShowGrass();
     });
     SceneNodeExt::RunAction(&Node(), Sequence::Create(DelayTime::Create(SECOND_ZOOM_AFTER), CallFunc::Create(second)));
