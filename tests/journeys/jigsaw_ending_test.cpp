@@ -217,4 +217,36 @@ TEST_F(Ending, ASharePostsThePictureAndEarnsCoinsUntilTheDailyLimit) {
     EXPECT_LT(likeness.farShare, 0.1);
 }
 
+TEST_F(Ending, TheShareAwardReplyIsReadWithCare) {
+    SolveAndWatch();
+    ASSERT_TRUE(StepUntil([this] { return RewardShown(); }));
+    Find("game/game-over/reward")->SetActive(false);
+    struct Reply {
+        const char* text;
+        int shareCount;  // After the reply; -1: as it was.
+        int coins;       // After the flight; -1: as they were.
+        bool limitMessage;
+    };
+    const Reply replies[] = {
+        {"not a reply", -1, -1, false},
+        {R"({"ret": -2, "award": 50, "coin": 900, "count": 1})", -1, -1, false},
+        {R"({"ret": 0, "award": 50, "coin": 900})", -1, -1, false},
+        {R"({"ret": 0, "award": "fifty", "coin": 900, "count": 1})", -1, -1, false},
+        {R"({"ret": -30000})", -1, -1, true},
+        {R"({"ret": 0, "award": 50, "coin": 900, "count": 2})", 2, 900, false},
+    };
+    for (const Reply& reply : replies) {
+        SCOPED_TRACE(reply.text);
+        for (MsgBox* box : Scenes::FindAll<MsgBox>()) box->Node().Destroy();
+        driver->Step();
+        GlobalStore::Instance->ShareCount = 0;
+        GlobalStore::Instance->SetCoin(100);
+        Game().OnShareAwardReply(reply.text);
+        driver->Step(180);
+        EXPECT_EQ(GlobalStore::Instance->ShareCount, reply.shareCount < 0 ? 0 : reply.shareCount);
+        EXPECT_EQ(GlobalStore::Instance->Coin(), reply.coins < 0 ? 100 : reply.coins);
+        EXPECT_EQ(!Scenes::FindAll<MsgBox>().empty(), reply.limitMessage);
+    }
+}
+
 }  // namespace
