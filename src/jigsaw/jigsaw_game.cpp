@@ -74,7 +74,6 @@ void JigsawGame::Describe(Schema<JigsawGame>& schema) {
     schema.Field("cameraCapture", &JigsawGame::cameraCapture);
     schema.Field("imageCapturePhoto", &JigsawGame::imageCapturePhoto);
     schema.Field("gridMask", &JigsawGame::gridMask);
-    schema.Optional("imageAdjustColorPreview", &JigsawGame::imageAdjustColorPreview);
     schema.Field("themeBackgrounds", &JigsawGame::themeBackgrounds);
     schema.Handler("OnSwitchCandidateRowCount", &JigsawGame::OnSwitchCandidateRowCount);
     schema.Handler("OnSwitchCandidateShardSize", &JigsawGame::OnSwitchCandidateShardSize);
@@ -158,7 +157,6 @@ void JigsawGame::SetUpMaterials() {
         material->SetFloat("_Transparent", 1);
     }
     boardImage->SetSprite(puzzle.picture);
-    if (imageAdjustColorPreview) imageAdjustColorPreview->SetSprite(puzzle.picture);
     MaterialPtr boardMaterial = boardImage->GetMaterial();
     if (boardMaterial) boardMaterial->SetFloat("_TexCoordFactor", geometry.TexCoordFactor());
     // The image reaches past the picture by the frame's band.

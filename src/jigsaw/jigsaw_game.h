@@ -91,6 +91,8 @@ public:
     void OnChangeSaturation(float value, bool preview);
     void OnChangeBrightness(float value, bool preview);
     void OnChangeContrast(float value, bool preview);
+    /// The settings panel's small copy of the picture, which shows the colour values before the pieces take them.
+    void SetAdjustColorPreview(Image& preview);
     /// A negative value leaves that property as it is.
     void ApplyAdjustColor(bool preview, float saturation, float brightness, float contrast);
     void SwitchTheme(int index);

@@ -34,6 +34,13 @@ void JigsawGame::OnChangeContrast(float value, bool preview) {
     ApplyAdjustColor(preview, -1, -1, value);
 }
 
+void JigsawGame::SetAdjustColorPreview(Image& preview) {
+    imageAdjustColorPreview = &preview;
+    preview.SetSprite(GlobalStore::Instance->picture);
+    const GlobalStore& store = *GlobalStore::Instance;
+    ApplyAdjustColor(true, store.Saturation(), store.Brightness(), store.Contrast());
+}
+
 void JigsawGame::ApplyAdjustColor(bool preview, float saturation, float brightness, float contrast) {
     // The preview always shows the values; the pieces, which share three materials, and the hint picture under them
     // take them only when they are applied.

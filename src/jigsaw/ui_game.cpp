@@ -6,6 +6,7 @@
 #include "actions/value_actions.h"
 #include "core/global_store.h"
 #include "engine/animation/animator.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "engine/widgets/canvas.h"
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr float FADE_IN_SECONDS = 0.3f;
+constexpr const char* REWARD_TEMPLATE = "reward-panel";
 
 /// From transparent to opaque, the node's canvas group or else what it draws.
 void FadeIn(SceneNode& node) {
@@ -31,7 +33,7 @@ void FadeIn(SceneNode& node) {
 
 void UIGame::Describe(Schema<UIGame>& schema) {
     schema.Field("jigsawGame", &UIGame::jigsawGame);
-    schema.Field("panelReward", &UIGame::panelReward);
+    schema.Optional("panelReward", &UIGame::panelReward);
     schema.Field("iconCoin", &UIGame::iconCoin);
     schema.Field("textCoinAward", &UIGame::textCoinAward);
     schema.Field("textGameTime", &UIGame::textGameTime);
@@ -69,6 +71,13 @@ void UIGame::OnGameOverAnimationEnd() {
 }
 
 void UIGame::showReward(int award) {
+    if (!panelReward) {
+        SceneNode& panel = Scenes::LoadTemplate(REWARD_TEMPLATE, &Node());
+        panel.SetName("reward");
+        panelReward = panel.Get<UIPanelReward>();
+        // Once the award is claimed, the way on is the presentation's own Continue.
+        panelReward->btnContinue = btnContinue;
+    }
     panelReward->Init(award);
     // A panel that could not show its award has closed itself already and stays hidden.
     if (panelReward->Node().ActiveSelf()) FadeIn(panelReward->Node());

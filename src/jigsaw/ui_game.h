@@ -21,7 +21,7 @@ private:
     void Start() override;
 
     Ref<JigsawGame> jigsawGame;
-    Ref<UIPanelReward> panelReward;
+    Ref<UIPanelReward> panelReward;  // Built when the award is shown, so that a board starts without it.
     Ref<SceneNode> iconCoin;
     Ref<Text> textCoinAward;
     Ref<Text> textGameTime;

@@ -29,7 +29,6 @@ constexpr float DEFAULT_COLOR = 1;  // Saturation, brightness and contrast as th
 
 void UIGamePanelSetting::Describe(Schema<UIGamePanelSetting>& schema) {
     schema.Field("mainObject", &UIGamePanelSetting::mainObject);
-    schema.Field("jigsawGame", &UIGamePanelSetting::jigsawGame);
     schema.Field("toggleSound", &UIGamePanelSetting::toggleSound);
     schema.Field("toggleMusic", &UIGamePanelSetting::toggleMusic);
     schema.Field("toggleVibrate", &UIGamePanelSetting::toggleVibrate);
@@ -62,6 +61,11 @@ void UIGamePanelSetting::Describe(Schema<UIGamePanelSetting>& schema) {
     schema.Handler("OnSliderContrast", &UIGamePanelSetting::OnSliderContrast);
     schema.Handler("OnClickAdjustColorOK", &UIGamePanelSetting::OnClickAdjustColorOK);
     schema.Handler("OnClickAdjustColorDefault", &UIGamePanelSetting::OnClickAdjustColorDefault);
+}
+
+void UIGamePanelSetting::Attach(JigsawGame& game) {
+    jigsawGame = &game;
+    game.SetAdjustColorPreview(*imageAdjustColorPreview);
 }
 
 void UIGamePanelSetting::Awake() {

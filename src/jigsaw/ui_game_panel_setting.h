@@ -17,6 +17,9 @@ class UIGamePanelSetting : public Component {
 public:
     static void Describe(Schema<UIGamePanelSetting>& schema);
 
+    /// The game whose board the panel changes; given before the panel first shows.
+    void Attach(JigsawGame& game);
+
     static constexpr float SLIDE_SECONDS = 0.4f;
     static constexpr float SLIDE_OVERSHOOT = 1.2f;
 

@@ -18,6 +18,7 @@
 #include "engine/widgets/toggle.h"
 #include "jigsaw/continue_target.h"
 #include "jigsaw/jigsaw_game.h"
+#include "jigsaw/ui_game_panel_setting.h"
 #include "screens/road/change_scene.h"
 #include "services/ads_manager.h"
 
@@ -29,6 +30,7 @@ constexpr float TIP_PADDING = 160;
 constexpr float COMMAND_BLOCK_SECONDS = 0.4f;
 // Where a saved board is left for: the setup screen of its picture.
 constexpr const char* LEAVE_SCENE = "LevelSelect";
+constexpr const char* SETTINGS_TEMPLATE = "game-settings";
 
 }  // namespace
 
@@ -37,7 +39,6 @@ void UIGameTop::Describe(Schema<UIGameTop>& schema) {
     schema.Field("tips", &UIGameTop::tips);
     schema.Field("tipsText", &UIGameTop::tipsText);
     schema.Field("toggleLockScreen", &UIGameTop::toggleLockScreen);
-    schema.Field("panelSetting", &UIGameTop::panelSetting);
     schema.Field("panelPreview", &UIGameTop::panelPreview);
     schema.Field("exitBox", &UIGameTop::exitBox);
     schema.Handler("OnClickBorderShardsIn", &UIGameTop::OnClickBorderShardsIn);
@@ -60,7 +61,7 @@ void UIGameTop::Start() {
 }
 
 bool UIGameTop::IsPopupShow() const {
-    return exitBox->ActiveSelf() || panelSetting->ActiveSelf() || panelPreview->ActiveSelf();
+    return exitBox->ActiveSelf() || (panelSetting && panelSetting->ActiveSelf()) || panelPreview->ActiveSelf();
 }
 
 void UIGameTop::ShowTip(std::string_view group, std::string_view key) {
@@ -131,6 +132,12 @@ void UIGameTop::OnClickPreview() {
 }
 
 void UIGameTop::OnClickSetting() {
+    if (!panelSetting) {
+        // Over everything else of the board's scene.
+        SceneNode& panel = Scenes::LoadTemplate(SETTINGS_TEMPLATE, &jigsawGame->Node());
+        panel.Get<UIGamePanelSetting>()->Attach(*jigsawGame);
+        panelSetting = &panel;
+    }
     panelSetting->SetActive(true);
     if (AdsManager::Instance) AdsManager::Instance->HideBannerAd();
 }

@@ -44,7 +44,7 @@ private:
     Ref<SceneNode> tips;
     Ref<Text> tipsText;
     Ref<Toggle> toggleLockScreen;
-    Ref<SceneNode> panelSetting;
+    Ref<SceneNode> panelSetting;  // Built on first use.
     Ref<SceneNode> panelPreview;
     Ref<SceneNode> exitBox;
     std::deque<std::string> tipsQueue;
