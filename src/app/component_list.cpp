@@ -37,6 +37,9 @@
 #include "screens/bonus/ui_login_award.h"
 #include "screens/bonus/ui_share_award.h"
 #include "screens/continue/ui_notify_continue.h"
+#include "screens/create/photo_trim_ops.h"
+#include "screens/create/ui_create.h"
+#include "screens/create/ui_create_list_row_item.h"
 #include "screens/daily/ui_daily.h"
 #include "screens/daily/ui_daily_item.h"
 #include "screens/history/ui_history.h"
@@ -78,7 +81,6 @@
 #include "ui/msg_box.h"
 #include "ui/msg_rate_us.h"
 #include "ui/multi_language.h"
-#include "ui/remote_image.h"
 #include "ui/review.h"
 #include "ui/safe_area.h"
 #include "ui/scene_change.h"
@@ -130,10 +132,10 @@ void RegisterGameComponents() {
     RegisterComponent<MsgRateUs>("MsgRateUs");
     RegisterComponent<MultiLanguage>("MultiLanguage");
     RegisterComponent<PackDownloader>("PackDownloader");
+    RegisterComponent<PhotoTrimOps>("PhotoTrimOps");
     RegisterComponent<PictureScroller>("PictureScroller");
     RegisterComponent<PlaceMark>("PlaceMark");
     RegisterComponent<RadialProgress>("RadialProgress");
-    RegisterComponent<RemoteImage>("RemoteImage");
     RegisterComponent<RequestingLayer>("RequestingLayer");
     RegisterComponent<ResCache>("ResCache");
     RegisterComponent<Review>("Review");
@@ -157,6 +159,8 @@ void RegisterGameComponents() {
     RegisterComponent<TutorialClassic_2>("TutorialClassic_2");
     RegisterComponent<TutorialClassic_3>("TutorialClassic_3");
     RegisterComponent<UIBonus>("UIBonus");
+    RegisterComponent<UICreate>("UICreate");
+    RegisterComponent<UICreateListRowItem>("UICreateListRowItem");
     RegisterComponent<UIDialogGameOver>("UIDialogGameOver");
     RegisterComponent<UIDialogGameOverRankItem>("UIDialogGameOverRankItem");
     RegisterComponent<UIDialogGamePause>("UIDialogGamePause");

@@ -8,6 +8,7 @@
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "platform/log.h"
 #include "services/analytics_service.h"
 
 void LoadingMark::Describe(Schema<LoadingMark>& schema) {
@@ -77,6 +78,31 @@ void LoadingMark::onFailed() {
     if (textRetry) textRetry->Node().SetActive(true);
     AnalyticsService::LogEvent("loading_mark_fail", "player_id", SavedGameData::Instance->playerId);
     Actions::SceneNodeExt::RunAfter(Node(), RETRY_SECONDS, Bind(this, [this] { retry(true); }));
+}
+
+LoadingMark::Callback LoadingMark::IntoImage(Ref<LoadingMark> mark, Ref<Image> image, std::function<void()> shown) {
+    return [mark, image, shown = std::move(shown)](DownloadManager::EventType, const DownloadManager::Result& result) {
+        try {
+            const auto* picture = std::get_if<DownloadManager::EventResultImage>(&result);
+            if (!picture || !picture->sprite) throw std::runtime_error("the download is no picture");
+            if (image) {
+                image->SetSprite(picture->sprite);
+                image->SetColor(WHITE);
+            }
+            if (mark) mark->OnLoadingDone();
+            if (shown) shown();
+            return true;
+        } catch (const std::exception& error) {
+            AnalyticsService::LogException(error);
+            Log::Debug("a picture cannot be shown: {}", error.what());
+            return false;
+        }
+    };
+}
+
+void LoadingMark::LoadImage(Ref<Image> image, const std::string& address, std::int64_t size,
+                            std::function<void()> shown) {
+    OnStartLoading("image", address, size, IntoImage(Ref<LoadingMark>(this), image, std::move(shown)));
 }
 
 void LoadingMark::OnLoadingDone() {

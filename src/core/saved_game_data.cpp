@@ -159,7 +159,7 @@ void SavedGameData::loadCustomPhotos() {
         photo.done = entry["done"].AsBool();
         const JsonValue* timestamp = entry.Find("timestamp");
         photo.timestamp = timestamp ? timestamp->AsInt64() : WallClock::UnixSeconds();
-        if (insertCustomPhoto(std::move(photo))) saveCustomPhotos();
+        if (insertCustomPhoto(std::move(photo), CustomPhotoTies::After)) saveCustomPhotos();
     }
 }
 

@@ -190,7 +190,9 @@ private:
 
     void loadCustomPhotos();
     void addCustomPhoto(const std::string& packId, const std::string& photoId, bool done);
-    bool insertCustomPhoto(CustomPhoto photo);
+    /// A photo made just now goes before those of the same second; one read from the file keeps its place.
+    enum class CustomPhotoTies { Before, After };
+    bool insertCustomPhoto(CustomPhoto photo, CustomPhotoTies ties);
     void onCustomPhotoDone(const std::string& packId, const std::string& photoId);
     void saveCustomPhotos() const;
 

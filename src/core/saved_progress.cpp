@@ -210,16 +210,22 @@ void SavedGameData::OnTrimCustomPhotoDone(const std::string& packId, const std::
 }
 
 void SavedGameData::addCustomPhoto(const std::string& packId, const std::string& photoId, bool done) {
-    if (insertCustomPhoto({packId, photoId, done, WallClock::UnixSeconds()})) saveCustomPhotos();
+    if (insertCustomPhoto({packId, photoId, done, WallClock::UnixSeconds()}, CustomPhotoTies::Before)) {
+        saveCustomPhotos();
+    }
 }
 
-bool SavedGameData::insertCustomPhoto(CustomPhoto photo) {
+bool SavedGameData::insertCustomPhoto(CustomPhoto photo, CustomPhotoTies ties) {
     const bool listed = std::ranges::any_of(customPhotos, [&photo](const CustomPhoto& entry) {
         return entry.packId == photo.packId && entry.photoId == photo.photoId;
     });
     if (listed) return false;
-    customPhotos.push_back(std::move(photo));
-    std::ranges::stable_sort(customPhotos, std::greater{}, &CustomPhoto::timestamp);
+    // The list is kept newest first.
+    const auto place =
+        ties == CustomPhotoTies::Before
+            ? std::ranges::lower_bound(customPhotos, photo.timestamp, std::greater{}, &CustomPhoto::timestamp)
+            : std::ranges::upper_bound(customPhotos, photo.timestamp, std::greater{}, &CustomPhoto::timestamp);
+    customPhotos.insert(place, std::move(photo));
     while (customPhotos.size() > static_cast<std::size_t>(Const::MAX_CUSTOM_PHOTO)) {
         const CustomPhoto dropped = customPhotos.back();
         customPhotos.pop_back();

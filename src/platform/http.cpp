@@ -44,13 +44,12 @@ public:
     }
 
     Request Send(const std::string& url, std::optional<std::string> upload, Options options) {
-        // Starting the TLS library takes time that the title screen should not wait for.
+        // Starting the TLS library and the network thread takes time that the title screen should not wait for.
         if (!connections) connections = std::make_shared<Connections>();
         return Track(std::make_shared<WebTransfer>(connections, url, std::move(upload), std::move(options)));
     }
 
     void Poll(double seconds) override {
-        if (connections) connections->Pump();
         std::erase_if(transfers, [&](const std::weak_ptr<Transfer>& handle) {
             const std::shared_ptr<Transfer> transfer = handle.lock();
             if (transfer) transfer->done = transfer->Advance(seconds);
@@ -61,7 +60,7 @@ public:
     void WaitUntilIdle() override {
         const std::vector<std::shared_ptr<WebTransfer>> running = RunningWebTransfers();
         while (!running.empty()) {
-            connections->Pump();
+            for (const auto& transfer : running) transfer->Sync();
             if (std::ranges::none_of(running, [this](const auto& transfer) { return IsWorthWaitingFor(*transfer); })) {
                 return;
             }

@@ -1,8 +1,13 @@
 #include "screens/server_answers.h"
 
+#include <memory>
+#include <optional>
+
+#include "core/const.h"
 #include "core/global_store.h"
 #include "core/saved_game_data.h"
 #include "platform/log.h"
+#include "services/requesting_layer.h"
 
 void ServerAnswers::TakePackPictures(const JsonValue& answer, const std::string& packId) {
     GlobalStore& store = *GlobalStore::Instance;
@@ -31,4 +36,20 @@ void ServerAnswers::TakeAdFreePeriod(const std::string& reply) {
     } catch (const std::exception& error) {
         Log::Error("the ad-free answer cannot be read: {}", error.what());
     }
+}
+
+Routine ServerAnswers::AskAdFreePeriod(bool& answered) {
+    answered = false;
+    // Held by the reply too: it may come after the asking screen has gone.
+    const auto reply = std::make_shared<std::optional<std::optional<std::string>>>();
+    RequestingLayer::Instance->RequestNotRetry(Const::API_AWARD_TEMP_REMOVE_ADS,
+                                               {{"playerId", SavedGameData::Instance->playerId}},
+                                               [reply](const std::optional<std::string>& result) {
+                                                   *reply = result;
+                                                   return 0;
+                                               });
+    while (!*reply) co_await NextFrame();
+    if (!**reply) co_return;
+    TakeAdFreePeriod(***reply);
+    answered = true;
 }

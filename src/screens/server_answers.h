@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/routines/routine.h"
 #include "platform/json.h"
 
 /// What the menus take from the game server's answers, the same wherever they ask.
@@ -14,5 +15,9 @@ void TakePackPictures(const JsonValue& answer, const std::string& packId);
 /// The answer to "v1/award/temp_remove_ads": whether an ad-free period runs now, and until when. An answer that
 /// cannot be read means none.
 void TakeAdFreePeriod(const std::string& reply);
+
+/// Asks that question before a jigsaw game and takes the answer; `answered` is false when the server could not be
+/// reached, which the game-server client has told the player already, and the game must not start.
+Routine AskAdFreePeriod(bool& answered);
 
 }  // namespace ServerAnswers

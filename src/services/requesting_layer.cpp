@@ -146,6 +146,13 @@ void RequestingLayer::onRequestReply(const std::shared_ptr<RequestRecord>& recor
     ShowNotice(RequestFailedText(), I18N::GetText("main", "RETRY"), again, close);
 }
 
+void RequestingLayer::Ping(std::function<void(bool)> then) {
+    RequestNotRetry(Const::API_MISC_PING, {}, [then = std::move(then)](const std::optional<std::string>& reply) {
+        then(reply.has_value());
+        return 0;
+    });
+}
+
 void RequestingLayer::RequestNotRetry(const std::string& path, Fields fields, Callback callback) {
     setSpinner(true);
     if (GlobalStore::Instance->IsOfflineMode()) setSpinner(false);

@@ -38,6 +38,8 @@ public:
     void RequestNotRetry(const std::string& path, Fields fields, Callback callback);
     void RequestSilenceNotRetry(const std::string& path, Fields fields, Callback callback);
     void RequestShardAward(const std::string& playerId, Callback callback);
+    /// The connectivity test that comes before every rewarded ad: `then` gets whether the server answered.
+    void Ping(std::function<void(bool answered)> then);
 
     // Award reports: no spinner, no box, the reply unread; each is sent again after a failed transfer.
     void RequestAddExp(const std::string& playerId, int exp, int level, int retryTimes);

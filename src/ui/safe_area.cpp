@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene_node.h"
 #include "engine/scene/schema.h"
+#include "engine/widgets/canvas.h"
 #include "platform/device.h"
 #include "platform/log.h"
 #include "services/analytics_service.h"
@@ -22,8 +23,8 @@ void SafeArea::Describe(Schema<SafeArea>& schema) {
 }
 
 void SafeArea::Start() {
-    // Without a canvas the padding is in screen pixels.
-    float scale = 1;
+    // Without a canvas named, the padding is in the units of the screen's canvases, which every screen's root is.
+    float scale = Canvas::Scale();
     if (canvasRect) {
         scale = canvasRect->LocalScale().y;
     } else {

@@ -7,6 +7,7 @@
 #include "core/saved_game_data.h"
 #include "platform/files.h"
 #include "platform/prefs_store.h"
+#include "platform/wall_clock.h"
 #include "support/log_capture.h"
 #include "support/platform_fixture.h"
 
@@ -176,6 +177,18 @@ TEST_F(SaveLoadTest, CustomPhotosComeBackNewestFirstAndAreWrittenBackUnchanged) 
     EXPECT_EQ(data.customPhotos[2].timestamp, 100);
     EXPECT_EQ(Files::Read(Folder() / "custom-photos.txt"), stored);
     EXPECT_EQ(data.language, Language::ChineseSimplified);
+}
+
+TEST_F(SaveLoadTest, APuzzleMadeInTheSameSecondAsOthersComesFirstAndStoredTiesKeepTheirOrder) {
+    WriteAll({{"custom-photos.txt", R"([{"packId":"custom","photoId":"b","done":false,"timestamp":300},)"
+                                    R"({"packId":"custom","photoId":"a","done":false,"timestamp":300}])"}});
+    SavedGameData data;
+    data.Load();
+    WallClock::Set(300);
+    data.OnTrimCustomPhotoDone("custom", "new");
+    std::vector<std::string> order;
+    for (const CustomPhoto& photo : data.GetCustomPhotos()) order.push_back(photo.photoId);
+    EXPECT_THAT(order, testing::ElementsAre("new", "b", "a"));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "driver.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/slider.h"
 #include "jigsaw/game_records.h"
 #include "jigsaw/game_state_file.h"
@@ -26,6 +27,7 @@
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/prefs_store.h"
+#include "screens/levelselect/level_select_picture.h"
 #include "screens/levelselect/picture_scroller.h"
 #include "screens/reward/ui_panel_reward.h"
 #include "sign_in.h"
@@ -146,6 +148,10 @@ TEST_F(MainRoadTest, FromTheMapThroughAPackToASolvedPictureAndALevelUp) {
     driver->Step(30);
     EXPECT_EQ(GlobalStore::Instance->ShardsNumLevelDesc(), "10x10");
     EXPECT_EQ(TextOf("rewardText") == "", false);
+    // The outlines over the centred picture are the baked ones of 10x10 pieces, and a share will draw them too.
+    ASSERT_TRUE(GlobalStore::Instance->gridMask);
+    EXPECT_EQ(GlobalStore::Instance->gridMask, carousel->CurrentPage()->grid->GetSprite());
+    EXPECT_TRUE(carousel->CurrentPage()->grid->Node().ActiveInHierarchy());
     Tap("play");
     WaitForScene("Game");
     const GlobalStore& store = *GlobalStore::Instance;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,47 +13,98 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
+#include "platform/phone/ads.h"
 #include "platform/phone/stand_ins.h"
 #include "platform/prefs_store.h"
-#include "screens/menu_services.h"
 #include "screens/wheel/extra_bonus_spin.h"
+#include "services/ads_manager.h"
+#include "support/scripted_server.h"
+#include "ui/msg_box.h"
 #include "ui/ui_fixture.h"
 
 namespace {
 
-/// The bonus screen, the coin store and the wheel against a scripted game server and scripted ads.
+/// The bonus screen, the coin store and the wheel against a scripted game server over loopback, with the desktop's
+/// ads, through the game-server client and the ads manager.
 class BonusTest : public UiTest {
 protected:
     BonusTest() {
         SavedGameData::Instance->Load();
         SavedGameData::Instance->SavePlayerId("7");
         I18N::Load();
-        Build("- {name: global-store, GlobalStore: {}}\n- {name: i18n, I18N: {}}");
+        Build(R"(
+- name: global-store
+  GlobalStore: {templateCoinRotateFly: flights/coin-fly, templateCoinNumFly: flights/coin-num-fly}
+  children:
+    - name: flights
+      active: false
+      children:
+        - {name: coin-fly, size: [96, 96]}
+        - {name: coin-num-fly, size: [200, 80], children: [{name: label, Text: {text: ""}}]}
+- {name: i18n, I18N: {}}
+- name: services
+  Canvas: {order: 40}
+  children:
+    - {name: downloads, DownloadManager: {}}
+    - {name: event-log, LogEventService: {}}
+    - {name: ads, AdsManager: {}}
+    - name: game-server
+      anchor: stretch
+      RequestingLayer: {requestingAni: requesting}
+      children: [{name: requesting, anchor: stretch, active: false}]
+    - name: ui-manager
+      anchor: stretch
+      UIManager: {templateMsgBox1: msg-box-1, templateMsgBox2: msg-box-2, templateMsgBoxExit: msg-box-exit}
+      children:
+        - name: templates
+          active: false
+          children: [{template: msg-box-1}, {template: msg-box-2}, {template: msg-box-exit}]
+)");
         Step();
         GlobalStore& store = *GlobalStore::Instance;
+        store.API = server.Url();
+        store.APIGates = {store.API};
         store.ShareAward = 50;
         store.ShareAwardDayLimit = 3;
         store.WatchAdsAward = 30;
         store.ExtraBonusAwards = {50, 100, -1, 200, 20, 500, 30, 1000};
         store.ExtraBonusWaitingTime = 300;
         store.SetCoin(500);
-        *MenuServices::request = [this](const std::string& path, MenuServices::Fields fields,
-                                        MenuServices::Reply reply) {
-            sent.push_back(path + " " + (fields.empty() ? "" : fields[0].second));
-            if (replies.empty()) return;
-            std::optional<std::string> next = replies.front();
+        // Each request is noted as its path and player; the ping is always answered, the others in the order given.
+        server.Otherwise([this](const ScriptedServer::Request& request) {
+            const std::lock_guard lock(mutex);
+            const std::string path = request.path.substr(1);
+            const auto player = request.fields.find("playerId");
+            sent.push_back(player == request.fields.end() ? path : path + " " + player->second);
+            if (path == "v1/misc/ping") return ScriptedServer::Reply{.body = "{}"};
+            if (replies.empty()) return ScriptedServer::Reply::Status(503);
+            ScriptedServer::Reply reply{.body = replies.front()};
             replies.erase(replies.begin());
-            lastAnswer = reply(next);
-        };
-        *MenuServices::requestNotRetry = [this](const std::string& path, MenuServices::Fields,
-                                                MenuServices::Reply reply) {
-            sent.push_back(path);
-            reply(online ? std::optional<std::string>("{}") : std::nullopt);
-        };
-        *MenuServices::showRewardAd = [this](auto answer) {
-            ++ads;
-            answer(adCompletes);
-        };
+            return reply;
+        });
+        AdsManager::Instance->Initialize("7");
+        for (int i = 0; i < 300 && !(AdsManager::Instance->SdkReady() && Ads::IsRewardedVideoAvailable()); ++i) Step();
+    }
+
+    /// Lets a rewarded video that `outcome` ends play out, and the next one load.
+    void WatchAd() {
+        EXPECT_TRUE(Ads::Placeholder::FullScreen()) << "a video plays";
+        Seconds(4);
+        for (int i = 0; i < 300 && !Ads::IsRewardedVideoAvailable(); ++i) Step();
+    }
+
+    /// The text of the newest message box that waits for an answer, or empty.
+    static std::string NewestBox() {
+        std::string text;
+        for (MsgBox* box : Scenes::FindAll<MsgBox>()) {
+            if (!box->Answered()) text = box->Node().Find("panel/message")->Get<Text>()->GetText();
+        }
+        return text;
+    }
+
+    std::vector<std::string> Sent() {
+        const std::lock_guard lock(mutex);
+        return sent;
     }
 
     /// "panel/label": the active node `label` below the active node `panel`.
@@ -95,12 +147,10 @@ protected:
         }
     }
 
+    ScriptedServer server;
+    std::mutex mutex;
     std::vector<std::string> sent;
-    std::vector<std::optional<std::string>> replies;
-    int lastAnswer = 0;
-    bool online = true;
-    bool adCompletes = true;
-    int ads = 0;
+    std::vector<std::string> replies;
 };
 
 TEST_F(BonusTest, TheLoginAwardIsClaimedPlainOrAfterAnAdAndTheSharePanelFollows) {
@@ -114,19 +164,20 @@ TEST_F(BonusTest, TheLoginAwardIsClaimedPlainOrAfterAnAdAndTheSharePanelFollows)
     EXPECT_FALSE(Shown("share"));
 
     // An ad that is closed early grants nothing and gives both buttons back.
-    adCompletes = false;
+    StandIns::SetAdOutcome(StandIns::AdOutcome::Skip);
     TapNamed("claim-ads");
-    EXPECT_EQ(ads, 1);
+    WatchAd();
     EXPECT_TRUE(Named("claim").ActiveInHierarchy());
     EXPECT_TRUE(Named("box-open").ActiveInHierarchy());
-    EXPECT_EQ(sent, std::vector<std::string>{"v1/misc/ping"});
+    EXPECT_EQ(Sent(), std::vector<std::string>{"v1/misc/ping"});
 
-    adCompletes = true;
+    StandIns::SetAdOutcome(StandIns::AdOutcome::Complete);
     replies = {R"({"ret":0,"award":100})"};
     TapNamed("claim-ads");
-    EXPECT_EQ(sent.back(), "v1/award/daily_award_ads 7");
+    WatchAd();
+    EXPECT_EQ(Sent().back(), "v1/award/daily_award_ads 7");
     EXPECT_EQ(GlobalStore::Instance->LoginAward, 0);
-    Seconds(1.5f);
+    Seconds(3);  // The coins fly into the balance first.
     EXPECT_FALSE(Shown("login"));
     EXPECT_TRUE(Named("share").ActiveInHierarchy());
 }
@@ -140,7 +191,7 @@ TEST_F(BonusTest, WithoutAdsTheBoostedAwardNeedsNoAdAndANewPlayerIsNotAskedForOn
     EXPECT_FALSE(Shown("claim-ads"));
     replies = {R"({"ret":0,"award":100})"};
     TapNamed("claim");
-    EXPECT_EQ(sent, std::vector<std::string>{"v1/award/daily_award_ads 7"});
+    EXPECT_EQ(Sent(), std::vector<std::string>{"v1/award/daily_award_ads 7"});
 
     // The error code of a refused claim is told, and the box stays open without buttons.
     GlobalStore::Instance->SetTempRemoveAdsTimer(-1);
@@ -152,15 +203,17 @@ TEST_F(BonusTest, WithoutAdsTheBoostedAwardNeedsNoAdAndANewPlayerIsNotAskedForOn
     EXPECT_FALSE(Shown("claim-ads"));
     replies = {R"({"ret":-5})"};
     TapNamed("claim");
-    EXPECT_EQ(sent.back(), "v1/award/daily_award 7");
-    EXPECT_EQ(lastAnswer, 0);
+    EXPECT_EQ(Sent().back(), "v1/award/daily_award 7");
+    EXPECT_EQ(NewestBox(), "Request server failed\nCODE: -5") << "told by the panel, and not again by the client";
     EXPECT_FALSE(Shown("claim"));
+    for (MsgBox* box : Scenes::FindAll<MsgBox>()) box->OnClickClose();
+    Seconds(1);
     replies = {R"({"ret":0})"};
     GlobalStore::Instance->LoginAward = 20;
     Scenes::Load("Bonus");
     Step(2);
     TapNamed("claim");
-    EXPECT_EQ(lastAnswer, -1) << "a reply without an award is unreadable";
+    EXPECT_TRUE(NewestBox().ends_with("CODE: -1")) << "a reply without an award is unreadable";
 }
 
 TEST_F(BonusTest, SharesAreRewardedUpToTheDailyLimit) {
@@ -173,7 +226,7 @@ TEST_F(BonusTest, SharesAreRewardedUpToTheDailyLimit) {
     replies = {R"({"ret":0,"award":50,"coin":550,"count":3})"};
     TapNamed("share-button");
     Pump();
-    ASSERT_EQ(sent, std::vector<std::string>{"v1/award/share 7"}) << "a cancelled share still asks for the award";
+    ASSERT_EQ(Sent(), std::vector<std::string>{"v1/award/share 7"}) << "a cancelled share still asks for the award";
     EXPECT_EQ(GlobalStore::Instance->ShareCount, 3);
     EXPECT_EQ(TextOf("share/desc"), "Today's share bonus has reached its limit");
     EXPECT_FALSE(Shown("share/limit"));
@@ -183,7 +236,7 @@ TEST_F(BonusTest, SharesAreRewardedUpToTheDailyLimit) {
     StandIns::SetShareOutcome(StandIns::ShareOutcome::AppMissing);
     TapNamed("share-button");
     Pump();
-    EXPECT_EQ(sent.size(), 1u) << "without the app there is no share and no request";
+    EXPECT_EQ(Sent().size(), 1u) << "without the app there is no share and no request";
 }
 
 TEST_F(BonusTest, TheCoinStoreGrantsCoinsForAnAdWatchedToItsEnd) {
@@ -193,16 +246,18 @@ TEST_F(BonusTest, TheCoinStoreGrantsCoinsForAnAdWatchedToItsEnd) {
     shop.SetActive(true);
     Step(2);
     EXPECT_EQ(TextOf("coin-store/panel/watch-ads/offer/amount"), "30");
-    adCompletes = false;
+    StandIns::SetAdOutcome(StandIns::AdOutcome::Skip);
     TapNamed("watch");
+    WatchAd();
     EXPECT_EQ(GlobalStore::Instance->Coin(), 500);
-    EXPECT_EQ(sent, std::vector<std::string>{"v1/misc/ping"});
-    adCompletes = true;
+    EXPECT_EQ(Sent(), std::vector<std::string>{"v1/misc/ping"});
+    StandIns::SetAdOutcome(StandIns::AdOutcome::Complete);
     replies = {R"({"ret":0})"};
     TapNamed("watch");
+    WatchAd();
     Seconds(3);
     EXPECT_EQ(GlobalStore::Instance->Coin(), 530);
-    EXPECT_EQ(sent.back(), "v1/award/watch_ad 7");
+    EXPECT_EQ(Sent().back(), "v1/award/watch_ad 7");
     TapNamed("coin-store/panel/close");
     EXPECT_FALSE(shop.ActiveSelf());
 }
@@ -239,7 +294,8 @@ TEST_F(BonusTest, TheFreeSpinStopsOnTheServersSlotAtThirtyAndSixtyFrames) {
         EXPECT_GE(GlobalStore::Instance->ExtraBonusTimer(), 296) << "a free spin restarts the countdown";
         EXPECT_EQ(wheel.State(), ExtraBonusSpin::NONE);
     }
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), "v2/award/extra_bonus 7"), 2);
+    const std::vector<std::string> asked = Sent();
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "v2/award/extra_bonus 7"), 2);
     wheel.Node().SetActive(false);
     Step();
     EXPECT_TRUE(Named("wheel-entry").ActiveInHierarchy());
@@ -255,13 +311,16 @@ TEST_F(BonusTest, AnAdSpinWinsTheAdFreePeriodAndAnUnreadableSlotGivesTheButtonsB
 
     replies = {R"({"ret":0,"idx":9,"award":100,"coin":600})"};
     TapNamed("spin");
-    EXPECT_EQ(lastAnswer, -1);
+    WatchAd();
+    EXPECT_TRUE(NewestBox().ends_with("CODE: -1"));
     EXPECT_EQ(wheel.State(), ExtraBonusSpin::NONE);
     EXPECT_TRUE(root.Find("wheel/close")->Get<Button>()->Interactable());
+    for (MsgBox* box : Scenes::FindAll<MsgBox>()) box->OnClickClose();
+    Seconds(1);
 
     replies = {R"({"ret":0,"idx":2,"award":-1,"seconds":3600})"};
     TapNamed("spin");
-    EXPECT_EQ(ads, 2);
+    WatchAd();
     RunWheel(wheel, 60);
     Seconds(1.2f);
     EXPECT_TRUE(Named("slot-2/glow").ActiveInHierarchy()) << "the ad-free slot stays lit";
@@ -269,7 +328,7 @@ TEST_F(BonusTest, AnAdSpinWinsTheAdFreePeriodAndAnUnreadableSlotGivesTheButtonsB
     const std::string left = TextOf("ad-free-label/time");
     EXPECT_TRUE(left == "01:00:00" || left.starts_with("00:59:5")) << left;
     EXPECT_LT(GlobalStore::Instance->ExtraBonusTimer(), 299) << "an ad spin leaves the countdown running";
-    EXPECT_GT(GlobalStore::Instance->ExtraBonusTimer(), 290);
+    EXPECT_GT(GlobalStore::Instance->ExtraBonusTimer(), 280) << "less only the seconds that the videos took";
 }
 
 }  // namespace

@@ -30,7 +30,9 @@ protected:
                           "2024-05-03\tp4.jpg\t100\tt4.jpg\t10\n");
         SavedGameData::Instance->Load();
         I18N::Load();
-        Build("- {name: global-store, GlobalStore: {}}\n- {name: i18n, I18N: {}}");
+        Build(
+            "- {name: global-store, GlobalStore: {}}\n- {name: i18n, I18N: {}}\n- {name: downloads, DownloadManager: "
+            "{}}");
         Step();
         Scenes::Load("Daily");
         Step(2);

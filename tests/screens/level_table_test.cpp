@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "screens/levelselect/navigation.h"
 
 namespace {
@@ -26,6 +28,16 @@ TEST(LevelTableTest, GridMaskNamesAndAwards) {
     EXPECT_EQ(LevelTable::Award("10x10", true, 2, true, 1), 80);
     EXPECT_EQ(LevelTable::Award("10x10", false, 2, true, 3), 120);
     EXPECT_EQ(LevelTable::Award("13x13", true, 2, false, 3), 2);
+}
+
+TEST(LevelTableTest, EveryPieceCountAndShapeHasABakedGridMask) {
+    for (const std::string_view desc : LevelTable::levelCheckList) {
+        for (int shape = 0; shape < 5; ++shape) {
+            const std::filesystem::path file =
+                std::filesystem::path(PACKAGE_DIR) / (LevelTable::GridMaskSprite(desc, shape) + ".png");
+            EXPECT_TRUE(std::filesystem::exists(file)) << file;
+        }
+    }
 }
 
 TEST(LevelTableTest, ProgressRoundsDown) {

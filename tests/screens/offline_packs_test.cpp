@@ -46,6 +46,7 @@ protected:
         Build(R"(
 - {name: global-store, GlobalStore: {}}
 - {name: i18n, I18N: {}}
+- {name: downloads, DownloadManager: {}}
 - name: services
   Canvas: {order: 40}
   children:

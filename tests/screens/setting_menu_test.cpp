@@ -2,25 +2,53 @@
 
 #include <gtest/gtest.h>
 
+#include "content/cache_paths.h"
 #include "core/global_store.h"
 #include "core/i18n.h"
 #include "core/saved_game_data.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "engine/widgets/toggle.h"
+#include "platform/files.h"
 #include "platform/json.h"
-#include "screens/menu_services.h"
+#include "platform/phone/stand_ins.h"
+#include "services/google_sign_in.h"
+#include "support/scripted_server.h"
 #include "ui/ui_fixture.h"
 
 namespace {
 
+/// The menu with the services it calls, against a scripted game server over loopback.
 class SettingMenuTest : public UiTest {
 protected:
     SettingMenuTest() {
         SavedGameData::Instance->Load();
         I18N::Load();
-        Build("- {name: global-store, GlobalStore: {}}\n- {name: i18n, I18N: {}}");
+        Build(R"(
+- {name: global-store, GlobalStore: {}}
+- {name: i18n, I18N: {}}
+- name: services
+  Canvas: {order: 40}
+  children:
+    - {name: downloads, DownloadManager: {}}
+    - {name: event-log, LogEventService: {}}
+    - {name: sign-in, GoogleSignIn: {}}
+    - name: game-server
+      anchor: stretch
+      RequestingLayer: {requestingAni: requesting}
+      children: [{name: requesting, anchor: stretch, active: false}]
+    - name: ui-manager
+      anchor: stretch
+      UIManager: {templateMsgBox1: msg-box-1, templateMsgBox2: msg-box-2, templateMsgBoxExit: msg-box-exit}
+      children:
+        - name: templates
+          active: false
+          children: [{template: msg-box-1}, {template: msg-box-2}, {template: msg-box-exit}]
+)");
         Step();
+        GlobalStore::Instance->API = server.Url();
+        GlobalStore::Instance->APIGates = {server.Url()};
+        GoogleSignIn::Instance->Initialize();
     }
 
     SceneNode& Open() {
@@ -28,6 +56,8 @@ protected:
         Step(2);
         return menu;
     }
+
+    ScriptedServer server;
 
     void TapNode(SceneNode& menu, std::string_view name) {
         SceneNode* node = menu.Find(name);
@@ -55,15 +85,15 @@ TEST_F(SettingMenuTest, SwitchesAreStoredAndTheCleanedCacheIsToldForTwoSeconds) 
     TapNode(menu, "music-toggle");
     EXPECT_FALSE(SavedGameData::MusicOn());
 
-    int cleaned = 0;
-    *MenuServices::cleanImageCache = [&] { return ++cleaned > 0; };
     for (int round = 0; round < 2; ++round) {
+        const auto cached = CachePaths::ImageFile("thumbnails/ab" + std::to_string(round) + ".jpg");
+        Files::Write(cached, "picture");
         TapNode(menu, "clean");
+        EXPECT_FALSE(Files::Exists(cached)) << round;
         EXPECT_TRUE(menu.Find("clean-tips")->ActiveInHierarchy());
         Seconds(2.1f);
         EXPECT_FALSE(menu.Find("clean-tips")->ActiveInHierarchy());
     }
-    EXPECT_EQ(cleaned, 2);
     TapNode(menu, "close");
     EXPECT_FALSE(menu.ActiveInHierarchy());
 }
@@ -86,17 +116,18 @@ TEST_F(SettingMenuTest, ABindReplyReadsAsRefusedBoundOrTheAccountsPlayer) {
 
 TEST_F(SettingMenuTest, TheAccountsPlayerTakesOverAndTheButtonHides) {
     SavedGameData::Instance->SavePlayerId("7");
-    *MenuServices::signIn = [](auto answer) { answer(std::string("token")); };
-    std::vector<std::string> sent;
-    *MenuServices::request = [&](const std::string& path, MenuServices::Fields fields, MenuServices::Reply reply) {
-        sent.push_back(path + " " + fields[0].second + " " + fields[1].second);
-        reply(
-            R"({"ret":0,"playerId":"99","data":{"coin":5,"level":1,"exp":0,"paid":{},"hide_banner":null,"google":"g-1"}})");
-    };
+    StandIns::SetSignInToken("token");
+    server.On("/v2/user/google_bind",
+              ScriptedServer::Reply{
+                  .body = R"({"ret":0,"playerId":"99","data":{"coin":5,"level":1,"exp":0,"paid":{},"hide_banner":null,)"
+                          R"("google":"g-1"}})"});
     SceneNode& menu = Open();
     TapNode(menu, "google");
+    Step(10);
+    const auto sent = server.Requests("/v2/user/google_bind");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], "v2/user/google_bind 7 token");
+    EXPECT_EQ(sent[0].fields.at("player_id"), "7");
+    EXPECT_EQ(sent[0].fields.at("id_token"), "token");
     EXPECT_FALSE(menu.Find("google")->ActiveInHierarchy());
     EXPECT_EQ(menu.Find("version")->Get<Text>()->GetText().substr(0, 7), "ID: 99 ");
 }

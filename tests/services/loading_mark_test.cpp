@@ -6,6 +6,7 @@
 #include "content/cache_paths.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
 #include "services/online_fixture.h"
@@ -86,6 +87,21 @@ TEST_F(LoadingMarkTest, FailedDownloadNeverReachesTheOwnerAndTheMarkTriesAgainUn
     EXPECT_EQ(server.Requests("/photos/aa.jpg").size(), 3u);
     EXPECT_TRUE(mark->Node().Find("percent")->Get<Text>()->GetText().ends_with("%"))
         << "progress shows as a percentage";
+}
+
+TEST_F(LoadingMarkTest, APictureGoesIntoItsImageAndTheMarkMakesWayForTheOwner) {
+    server.On("/thumbnails/bb.jpg",
+              ScriptedServer::Reply{.body = EncodePng(Bitmap{4, 2, true, std::vector<std::uint8_t>(32, 9)})});
+    Image& image = *Build("- {name: picture, Image: {color: \"#E9E1D2\"}}")[0]->Get<Image>();
+    int shown = 0;
+    mark->LoadImage(&image, "thumbnails/bb.jpg", 0, [&] { ++shown; });
+    Step(5);
+    ASSERT_TRUE(image.GetSprite());
+    EXPECT_EQ(image.GetSprite()->Size(), (Vec2{4, 2}));
+    EXPECT_EQ(image.GetColor(), WHITE) << "the placeholder's tint goes with it";
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(mark->Node().ActiveSelf());
+    EXPECT_TRUE(Scenes::FindActive("content"));
 }
 
 }  // namespace

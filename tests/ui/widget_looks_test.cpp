@@ -5,6 +5,7 @@
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "platform/phone/stand_ins.h"
 #include "ui/look_switchers.h"
 #include "ui/multi_language.h"
 #include "ui/safe_area.h"
@@ -73,6 +74,25 @@ TEST_F(WidgetLooksTest, ThemesOutOfRangeAndScreensWithoutInsetsChangeNothing) {
 
     EXPECT_FLOAT_EQ(screen.Find("bar")->Get<SafeArea>()->TopPadding(), 0);
     EXPECT_FLOAT_EQ(screen.Find("bar")->SizeDelta().y, 200);
+}
+
+TEST_F(WidgetLooksTest, UnderANotchTheHeaderMovesDownAndTheListBetweenItAndTheGestureBarShrinks) {
+    // A cut-out of 80 pixels at the top and a gesture bar of 30 at the bottom; no canvas named, as in the shared
+    // header style, so the paddings are in the screen canvas's units.
+    StandIns::SetSafeArea(0, 30, 1080, 1920 - 80 - 30);
+    SceneNode& screen = Screen(R"(
+    - {name: header, anchor: stretch-top, size: [0, 200], SafeArea: {types: [top-position]}}
+    - {name: list, anchor: stretch, margins: [0, 100, 0, 200], SafeArea: {types: [top-edge, bottom-edge]}}
+    - {name: dock, anchor: stretch-bottom, size: [0, 100], position: [0, 0], SafeArea: {types: [bottom-position]}}
+)");
+    Step();
+    const Rect header = screen.Find("header")->WorldBounds();
+    const Rect list = screen.Find("list")->WorldBounds();
+    const Rect dock = screen.Find("dock")->WorldBounds();
+    EXPECT_FLOAT_EQ(header.y + header.height, 1920 - 80);
+    EXPECT_FLOAT_EQ(list.y + list.height, 1920 - 80 - 200) << "the list still starts below the header";
+    EXPECT_FLOAT_EQ(list.y, 100 + 30);
+    EXPECT_FLOAT_EQ(dock.y, 30);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void SaveSixLineBoard() {
 void BM_BlockSceneClearSixLines(benchmark::State& state) {
     const std::filesystem::path folder = ChildRun::FreshFolder("block-scene");
     Files::Write(folder / "settings.json", "{}");
-    std::vector<double> work;
+    std::vector<double> work, workCpu;
     int calls = 0;
     {
         Driver driver(Driver::Options{folder / "data", folder / "settings.json", {1080, 1920}, {540, 960}, 7});
@@ -77,6 +77,7 @@ void BM_BlockSceneClearSixLines(benchmark::State& state) {
             for (int frame = 0; frame < CLEAR_FRAMES; ++frame) {
                 const FrameCost cost = timed.Frame();
                 work.push_back(cost.workMs);
+                workCpu.push_back(cost.workCpuMs);
                 calls = std::max(calls, cost.drawCalls);
             }
             if (game.Model().Score() <= scoreBefore) state.SkipWithError("the drop cleared nothing");
@@ -87,6 +88,7 @@ void BM_BlockSceneClearSixLines(benchmark::State& state) {
     state.counters["work_worst_ms"] = work.empty() ? 0 : *std::max_element(work.begin(), work.end());
     state.counters["work_p99_ms"] = Percentile(work, 0.99);
     state.counters["work_median_ms"] = Percentile(work, 0.5);
+    state.counters["work_cpu_p99_ms"] = Percentile(workCpu, 0.99);
     state.counters["draw_calls"] = calls;
     state.counters["target_work_ms"] = TARGET_WORK_MS;
 }

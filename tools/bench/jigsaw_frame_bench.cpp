@@ -99,15 +99,17 @@ public:
 };
 
 void Report(benchmark::State& state, const std::vector<FrameCost>& frames) {
-    std::vector<double> work, whole;
+    std::vector<double> work, workCpu, whole;
     int calls = 0;
     for (const FrameCost& frame : frames) {
         work.push_back(frame.workMs);
+        workCpu.push_back(frame.workCpuMs);
         whole.push_back(frame.wholeMs);
         calls = std::max(calls, frame.drawCalls);
     }
     state.counters["work_p99_ms"] = Percentile(work, 0.99);
     state.counters["work_median_ms"] = Percentile(work, 0.5);
+    state.counters["work_cpu_p99_ms"] = Percentile(workCpu, 0.99);
     state.counters["frame_median_ms"] = Percentile(whole, 0.5);
     state.counters["draw_calls"] = calls;
     state.counters["target_work_ms"] = TARGET_WORK_MS;

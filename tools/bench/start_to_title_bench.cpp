@@ -18,7 +18,7 @@
 namespace {
 
 constexpr double TARGET_MS = 400;
-constexpr int STARTS = 10;
+constexpr int STARTS = 14;
 constexpr PixelSize PHONE_SCREEN{1080, 1920};
 constexpr PixelSize PHONE_WINDOW{540, 960};
 constexpr float FRAME_SECONDS = 1.0f / 60;
@@ -29,23 +29,29 @@ double Median(std::vector<double> values) {
 }
 
 // The graphics driver keeps the programs it builds for our shaders in a cache of its own, which a player's machine
-// has from the first start on: the first start here builds them (`first_start_ms`), the others find them.
+// has from the first start on. Every other start here begins with that cache empty (`first_start_ms`, the start
+// after installing); the others find what the one before built (`median_ms`, every start after that).
 void BM_StartToTitle(benchmark::State& state) {
-    const std::filesystem::path shaderCache = ChildRun::FreshFolder("shader-cache");
-    setenv("MESA_SHADER_CACHE_DIR", shaderCache.c_str(), 1);
-    std::vector<double> starts;
+    std::vector<double> firstStarts, laterStarts;
+    std::filesystem::path shaderCache;
     for (auto _ : state) {
+        const bool first = firstStarts.size() == laterStarts.size();
+        if (first) {
+            if (!shaderCache.empty()) std::filesystem::remove_all(shaderCache);
+            shaderCache = ChildRun::FreshFolder("shader-cache");
+            setenv("MESA_SHADER_CACHE_DIR", shaderCache.c_str(), 1);
+        }
         const std::filesystem::path dataDir = ChildRun::FreshFolder("start");
         const std::string printed = ChildRun::Output(ChildRun::Program(), {START_TO_TITLE_CHILD, dataDir.string()});
         std::filesystem::remove_all(dataDir);
         const double milliseconds = std::stod(printed);
-        starts.push_back(milliseconds);
+        (first ? firstStarts : laterStarts).push_back(milliseconds);
         state.SetIterationTime(milliseconds / 1000);
     }
     unsetenv("MESA_SHADER_CACHE_DIR");
     std::filesystem::remove_all(shaderCache);
-    state.counters["first_start_ms"] = starts.front();
-    state.counters["median_ms"] = Median({starts.begin() + 1, starts.end()});
+    state.counters["first_start_ms"] = Median(firstStarts);
+    state.counters["median_ms"] = Median(laterStarts);
     state.counters["target_ms"] = TARGET_MS;
 }
 

@@ -1,5 +1,7 @@
 #include "timed_drawing.h"
 
+#include <time.h>
+
 #include <algorithm>
 
 #include "driver.h"
@@ -16,21 +18,31 @@ TimedDrawing::TimedDrawing(Driver& driver) : driver(driver) {
         Painter& painter = Painter::Current();
         painter.Fill(list);
         const auto filled = BenchClock::now();
+        const double filledCpu = ThreadCpuMs();
         Window& window = this->driver.GetGame().GetWindow();
         painter.PaintScreen(list, window.ScreenViewport());
         window.Present();
         painter.Finish();
         driverMs = Ms(filled, BenchClock::now());
+        driverCpuMs = ThreadCpuMs() - filledCpu;
         drawCalls = painter.TakeDrawCalls();
     };
 }
 
 FrameCost TimedDrawing::Frame() {
-    driverMs = 0;
+    driverMs = driverCpuMs = 0;
     const auto start = BenchClock::now();
+    const double startCpu = ThreadCpuMs();
     driver.Step(1, false, false);
     const double whole = Ms(start, BenchClock::now());
-    return {whole, whole - driverMs, drawCalls};
+    const double wholeCpu = ThreadCpuMs() - startCpu;
+    return {whole, whole - driverMs, wholeCpu - driverCpuMs, drawCalls};
+}
+
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double Percentile(std::vector<double> values, double share) {

@@ -9,6 +9,8 @@ class Driver;
 struct FrameCost {
     double wholeMs = 0;
     double workMs = 0;
+    /// The same work in processor time of the main thread: what a crowded machine's scheduler does not move.
+    double workCpuMs = 0;
     int drawCalls = 0;
 };
 
@@ -23,6 +25,7 @@ public:
 private:
     Driver& driver;
     double driverMs = 0;
+    double driverCpuMs = 0;
     int drawCalls = 0;
 };
 
@@ -31,6 +34,9 @@ using BenchClock = std::chrono::steady_clock;
 inline double Ms(BenchClock::time_point from, BenchClock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
+
+/// Processor time of the calling thread.
+double ThreadCpuMs();
 
 /// The value below which `share` of the values lie; 0 for none.
 double Percentile(std::vector<double> values, double share);

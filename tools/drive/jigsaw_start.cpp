@@ -52,7 +52,7 @@ void HandOverJigsaw(const JigsawPuzzle& puzzle) {
     store.SetPictureOff(puzzle.pictureOff);
     store.picture = puzzle.picture;
     // As the setup screen does: the outlines that a share draws over the solved picture.
-    store.gridMask = Assets::LoadSprite("images/" + LevelTable::GridMaskName(puzzle.pieces, puzzle.shape));
+    store.gridMask = Assets::LoadSprite(LevelTable::GridMaskSprite(puzzle.pieces, puzzle.shape));
     store.LockScreen = puzzle.lockScreen;
     Scenes::Load("Game");
 }

@@ -7,5 +7,5 @@
 #include "local_server.h"
 
 /// Logs in the player the game remembers, or a new one, and hands the reply to the game's store. A scene with the
-/// store must be running. Returns the player id.
+/// store must be running; the ads start as after the title screen's login. Returns the player id.
 std::string SignIn(const LocalServer& server);

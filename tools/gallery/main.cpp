@@ -21,6 +21,7 @@
 #include "local_server.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "platform/phone/stand_ins.h"
 #include "sign_in.h"
 #include "ui/debug_layer.h"
 #include "ui/msg_rate_us.h"
@@ -35,11 +36,14 @@ struct Size {
     const char* name;
     PixelSize screen;
     PixelSize window;
+    int notchPixels = 0;       ///< Of the top edge that the camera's cut-out takes.
+    int gestureBarPixels = 0;  ///< Of the bottom edge that the system's gesture bar takes.
 };
 
 constexpr Size SIZES[] = {
     {"phone", {1080, 1920}, {540, 960}},
     {"tall", {1080, 2400}, {540, 1200}},
+    {"notch", {1080, 2400}, {540, 1200}, 132, 64},
     {"tablet", {1536, 2048}, {768, 1024}},
 };
 
@@ -179,12 +183,19 @@ void StartJigsaw(Driver& driver, const Data& jigsaw) {
     }
 }
 
+/// The picture that the camera and the album give: `photo: data/share-image.jpg`, from the package; else they cancel.
+void Photograph(const Data& entry) {
+    const Data* photo = entry.Find("photo");
+    StandIns::SetPhoto(photo ? std::optional((Files::PackageDir() / photo->Text()).string()) : std::nullopt);
+}
+
 /// Goes where the entry says and takes its picture.
 void Shoot(Driver& driver, const Data& entry, const fs::path& file) {
     const std::string& scene = entry.At("scene").Text();
     CloseDialogs();
     Speak(entry);
     Tell(entry);
+    Photograph(entry);
     if (const Data* jigsaw = entry.Find("jigsaw")) {
         StartJigsaw(driver, *jigsaw);
     } else {
@@ -232,6 +243,9 @@ int main(int argc, char** argv) {
             options.seed = 1;
             server.AimGameAt(options.dataDir);
             Driver driver(options);
+            const auto [width, height] = size.screen;
+            StandIns::SetSafeArea(0, static_cast<float>(size.gestureBarPixels), static_cast<float>(width),
+                                  static_cast<float>(height - size.notchPixels - size.gestureBarPixels));
             driver.Step(SETTLE_FRAMES);
             // The later screens need a player, as the title screen's login gives one.
             Scenes::Load("World");

@@ -20,7 +20,9 @@ struct Vertex {
 
 std::uint32_t PackColor(Color color);
 
-/// One frame's quads in drawing order, cut into batches wherever material, texture or clip changes.
+/// One frame's quads in drawing order, cut into batches wherever material, texture or clip changes. A quad may join an
+/// earlier batch of its kind when it overlaps nothing drawn since, which draws exactly the same picture: so the faces
+/// of a row of buttons and their labels make two batches, not one for each.
 class DrawList {
 public:
     struct Batch {
@@ -60,19 +62,29 @@ public:
     std::uint64_t Stamp() const { return stamp; }
 
     const Rect& View() const { return view; }
-    const std::vector<Vertex>& Vertices() const { return vertices; }
-    const std::vector<Batch>& Batches() const { return batches; }
+    const std::vector<Vertex>& Vertices() const;
+    const std::vector<Batch>& Batches() const;
     bool LooksLike(const DrawList& other) const;
 
     State state;
 
 private:
+    /// How many batches back a quad looks for one of its kind.
+    static constexpr int LOOK_BACK = 16;
+
+    /// Puts each batch's quads together, in batch order, once quads have joined earlier batches.
+    void Seal() const;
+
     Rect view;
     std::uint64_t stamp = 0;
     Material* material = nullptr;  // Of the next quads, as `Use` set them.
     Texture* texture = nullptr;
-    std::vector<Vertex> vertices;
-    std::vector<Batch> batches;
+    std::vector<Rect> covered;  // The world rectangle under each batch's quads.
+    // In the order they came, with the batch of each quad, until `Seal` sorts them.
+    mutable std::vector<Vertex> vertices;
+    mutable std::vector<std::uint32_t> quadBatches;
+    mutable bool sorted = true;
+    mutable std::vector<Batch> batches;
 };
 
 /// A component's part in drawing its node, before the node's children are drawn.

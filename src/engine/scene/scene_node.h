@@ -163,6 +163,10 @@ public:
 
     /// The components that draw, or that change how the children are drawn.
     const std::vector<DrawStep*>& DrawSteps() const { return drawSteps; }
+    /// Whether a child that lies wholly outside the clip is left out of drawing, with all below it: the items of a
+    /// long list. Only a list's owner knows that its items keep their parts near their own rectangle.
+    bool CullsChildren() const { return cullsChildren; }
+    void SetCullsChildren(bool value) { cullsChildren = value; }
 
 private:
     friend class Stage;
@@ -225,6 +229,7 @@ private:
     unsigned layoutVersion = 1;
     float hitMargin = 0;
     bool hitTarget = false;
+    bool cullsChildren = false;
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool keptAcrossScenes = false;

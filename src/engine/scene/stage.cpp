@@ -13,13 +13,15 @@ namespace {
 
 Stage* current = nullptr;
 
-void CollectRunning(const SceneNode& node, bool late, std::vector<Component*>& found) {
+// Filtered on the way, so that a board of hundreds of pieces that want no update costs the walk alone.
+template <typename Takes>
+void CollectRunning(const SceneNode& node, const Takes& takes, std::vector<Component*>& found) {
     for (const auto& component : node.Components()) {
-        if (component->IsRunning()) found.push_back(component.get());
+        if (component->IsRunning() && takes(*component)) found.push_back(component.get());
     }
     for (int i = 0; i < node.ChildCount(); ++i) {
         const SceneNode& child = node.Child(i);
-        if (child.ActiveInHierarchy()) CollectRunning(child, late, found);
+        if (child.ActiveInHierarchy()) CollectRunning(child, takes, found);
     }
 }
 
@@ -82,11 +84,11 @@ void Stage::RunStarts() {
 }
 
 std::vector<Component*> Stage::Collect(bool late) const {
+    const auto takes = [late](const Component& c) { return c.started && (late ? c.wantsLateUpdate : c.wantsUpdate); };
     std::vector<Component*> found;
     for (SceneNode* node : TopLevelInDrawOrder()) {
-        if (node->ActiveInHierarchy()) CollectRunning(*node, late, found);
+        if (node->ActiveInHierarchy()) CollectRunning(*node, takes, found);
     }
-    std::erase_if(found, [late](Component* c) { return !c->started || !(late ? c->wantsLateUpdate : c->wantsUpdate); });
     return found;
 }
 
@@ -104,7 +106,8 @@ void Stage::RunLateUpdates() {
 
 void Stage::BroadcastPause(bool paused) {
     std::vector<Component*> found;
-    CollectRunning(*root, false, found);
+    CollectRunning(
+        *root, [](const Component&) { return true; }, found);
     for (Component* component : found) {
         if (component->IsAlive() && component->IsRunning()) {
             Faults::Guard([&] { component->OnApplicationPause(paused); });

@@ -19,6 +19,7 @@ void Image::Describe(Schema<Image>& schema) {
     schema.Field("fillAmount", &Image::fillAmount);
     schema.Field("cornerRadius", &Image::cornerRadius);
     schema.Field("borderScale", &Image::borderScale);
+    schema.Field("hollow", &Image::hollow);
 }
 
 void Image::SetSprite(SpritePtr value) {
@@ -49,7 +50,7 @@ void Image::Paint(DrawList& list, Color shownColor) {
     } else if (cornerRadius > 0) {
         ImageShapes::AddRounded(list, toWorld, area, cornerRadius, color);
     } else if (sliced) {
-        ImageShapes::AddNineSlice(list, toWorld, rect, frame, borderScale, color);
+        ImageShapes::AddNineSlice(list, toWorld, rect, frame, borderScale, color, hollow);
     } else if (sprite && fit == ImageFit::Tile) {
         ImageShapes::AddTiled(list, toWorld, rect, frame, color);
     } else {

@@ -28,6 +28,9 @@ public:
     float fillAmount = 1;
     float cornerRadius = 0;  ///< Rounds a picture or a plain colour; half the side makes it a circle.
     float borderScale = 1;
+    /// A sliced sprite without its middle: for a shadow under something opaque or an outline, whose middle would only
+    /// cost filling pixels that nothing shows.
+    bool hollow = false;
 
 private:
     void OnEnable() override;

@@ -63,7 +63,7 @@ TexturedRect Fit(const Rect& rect, const Sprite::Frame& frame, ImageFit fit) {
 }
 
 void AddNineSlice(DrawList& list, const Affine& toWorld, const Rect& rect, const Sprite::Frame& frame,
-                  float borderScale, std::uint32_t color) {
+                  float borderScale, std::uint32_t color, bool hollow) {
     const Vec4 border = frame.border;
     const Vec2 uvPerUnit = (frame.uvTopRight - frame.uvBottomLeft) / glm::max(frame.size, Vec2{1e-6f});
     Vec4 shown = border * borderScale;
@@ -86,6 +86,7 @@ void AddNineSlice(DrawList& list, const Affine& toWorld, const Rect& rect, const
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
+            if (hollow && row == 1 && column == 1) continue;
             list.AddRect(toWorld, Rect::Between({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}),
                          {us[column], vs[row]}, {us[column + 1], vs[row + 1]}, color);
         }

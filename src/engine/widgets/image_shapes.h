@@ -21,8 +21,9 @@ namespace ImageShapes {
 TexturedRect Fit(const Rect& rect, const Sprite::Frame& frame, ImageFit fit);
 
 /// The sprite's margins keep their size, scaled by `borderScale`, or less where the rectangle is too small for them.
+/// A `hollow` one leaves out the middle.
 void AddNineSlice(DrawList& list, const Affine& toWorld, const Rect& rect, const Sprite::Frame& frame,
-                  float borderScale, std::uint32_t color);
+                  float borderScale, std::uint32_t color, bool hollow = false);
 
 /// Copies of the sprite at its own size from the bottom left, the last row and column cut off.
 void AddTiled(DrawList& list, const Affine& toWorld, const Rect& rect, const Sprite::Frame& frame, std::uint32_t color);

@@ -24,16 +24,24 @@ void InHierarchyOrder(const SceneNode& node, std::vector<Layout*>& found) {
 
 }  // namespace
 
+bool Layout::Dirty() const {
+    return arrangedVersion != Node().LayoutVersion() || arrangedSize != Node().Size();
+}
+
 void Layout::UpdateAll() {
     std::erase_if(*enabledLayouts, [](const Ref<Layout>& layout) { return !layout; });
-    if (enabledLayouts->empty()) return;
+    // Most frames arrange nothing: the walk that puts the layouts in order is for the frames that do.
+    if (std::none_of(enabledLayouts->begin(), enabledLayouts->end(),
+                     [](const Ref<Layout>& layout) { return layout->IsRunning() && layout->Dirty(); })) {
+        return;
+    }
     for (int pass = 0; pass < MAX_PASSES; ++pass) {
         std::vector<Layout*> layouts;
         InHierarchyOrder(Stage::Current().Root(), layouts);
         bool arranged = false;
         for (Layout* layout : layouts) {
             SceneNode& node = layout->Node();
-            if (layout->arrangedVersion == node.LayoutVersion() && layout->arrangedSize == node.Size()) continue;
+            if (!layout->Dirty()) continue;
             Faults::Guard([layout] { layout->Arrange(); });
             layout->arrangedVersion = node.LayoutVersion();
             layout->arrangedSize = node.Size();

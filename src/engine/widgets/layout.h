@@ -13,6 +13,8 @@ protected:
 private:
     void OnEnable() final;
     void OnDisable() final;
+    /// Whether something it depends on changed since it last arranged.
+    bool Dirty() const;
 
     unsigned arrangedVersion = 0;
     Vec2 arrangedSize{0, 0};

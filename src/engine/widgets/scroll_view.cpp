@@ -82,6 +82,8 @@ void ScrollView::OnWheel(float notches) {
 
 void ScrollView::Awake() {
     if (!Viewport().Get<RectClip>()) Viewport().Add<RectClip>();
+    // The items scrolled out of the viewport cost a long list nothing to draw.
+    content->SetCullsChildren(true);
 }
 
 void ScrollView::LateUpdate() {

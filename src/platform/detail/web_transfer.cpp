@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <utility>
 
 #include "platform/device.h"
@@ -11,7 +12,8 @@ namespace {
 
 constexpr std::size_t MAX_BODY_BYTES = 64 << 20;
 constexpr int MAX_REDIRECTS = 8;
-constexpr long RECEIVE_BUFFER_BYTES = 512 << 10;  // A frame reads each socket only so often.
+constexpr long RECEIVE_BUFFER_BYTES = 512 << 10;
+constexpr int POLL_MILLISECONDS = 1000;  // The thread wakes for any traffic or command before that.
 constexpr int FIRST_REDIRECT_STATUS = 300;
 constexpr char OFFLINE[] = "No internet connection";
 
@@ -47,136 +49,259 @@ std::string EscapeSpaces(std::string url) {
 
 }  // namespace
 
+/// A transfer as the network thread sees it. Until it is opened only the main thread touches it; after that the
+/// handle and the redirect state are the network thread's, and the outcome is shared under `mutex`.
+struct Wire {
+    std::optional<std::string> upload;
+    Fields headers;
+    std::string userAgent;
+    std::string origin;
+    int redirects = 0;
+    CURL* easy = nullptr;
+    curl_slist* headerList = nullptr;
+
+    std::mutex mutex;
+    int status = 0;
+    std::int64_t bytesReceived = 0;
+    std::string body;
+    std::string error;
+    bool over = false;
+    bool heard = false;  ///< The peer said something since the main thread last looked.
+
+    ~Wire() { Release(); }
+
+    /// A handle for `url`, not yet opened; or the reason why there can be none.
+    std::optional<std::string> Build(const std::string& url) {
+        const std::optional<Address> address = ParseAddress(url);
+        if (!address) return "Not an http or https address";
+        origin = address->Origin();
+        for (const auto& [name, value] : headers) {
+            const std::string line = fmt::format("{}: {}", name, value);
+            if (line.find_first_of("\r\n") != line.npos) return "A request header holds a line break";
+            headerList = curl_slist_append(headerList, line.c_str());
+        }
+        headerList = curl_slist_append(headerList, "Expect:");  // Or a large body would wait for the go-ahead.
+
+        easy = curl_easy_init();
+        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
+        curl_easy_setopt(easy, CURLOPT_USERAGENT, userAgent.c_str());
+        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip");
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE, static_cast<long>(MAX_BODY_BYTES));
+        curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, RECEIVE_BUFFER_BYTES);
+        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // Cancelling does not wait for a name server.
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        if (address->IsLoopback()) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+        if (upload) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(upload->size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, upload->data());
+        }
+        return std::nullopt;
+    }
+
+    /// The handle goes; it must not be in the connections' set.
+    void Release() {
+        curl_easy_cleanup(std::exchange(easy, nullptr));
+        curl_slist_free_all(std::exchange(headerList, nullptr));
+    }
+
+    void End(std::string reason = {}) {
+        Release();
+        const std::lock_guard lock(mutex);
+        error = std::move(reason);
+        over = true;
+    }
+
+    static std::size_t OnHeader(char*, std::size_t, std::size_t count, void* self) {
+        auto& wire = *static_cast<Wire*>(self);
+        const std::lock_guard lock(wire.mutex);
+        wire.heard = true;
+        return count;
+    }
+
+    static std::size_t OnBody(char* bytes, std::size_t, std::size_t count, void* self) {
+        auto& wire = *static_cast<Wire*>(self);
+        const std::lock_guard lock(wire.mutex);
+        if (wire.body.size() + count > MAX_BODY_BYTES) return CURL_WRITEFUNC_ERROR;
+        wire.body.append(bytes, count);
+        wire.bytesReceived += static_cast<std::int64_t>(count);
+        wire.heard = true;
+        return count;
+    }
+};
+
 Connections::Connections() {
     [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     multi = curl_multi_init();
+    thread = std::thread([this] { Run(); });
 }
 
 Connections::~Connections() {
+    {
+        const std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    curl_multi_wakeup(multi);
+    thread.join();
+    for (auto& [easy, wire] : open) {
+        curl_multi_remove_handle(multi, easy);
+        wire->Release();
+    }
     curl_multi_cleanup(multi);
 }
 
-void Connections::Pump() {
-    int count = 0;
-    curl_multi_perform(multi, &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
-        WebTransfer* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-        transfer->OnFinished(message->data.result);
+void Connections::Open(std::shared_ptr<Wire> wire) {
+    {
+        const std::lock_guard lock(mutex);
+        commands.push_back([this, wire = std::move(wire)] {
+            curl_multi_add_handle(multi, wire->easy);
+            open.emplace(wire->easy, wire);
+        });
     }
+    curl_multi_wakeup(multi);
+}
+
+void Connections::Close(std::shared_ptr<Wire> wire) {
+    {
+        const std::lock_guard lock(mutex);
+        commands.push_back([this, wire = std::move(wire)] {
+            if (!wire->easy || open.erase(wire->easy) == 0) return;
+            curl_multi_remove_handle(multi, wire->easy);
+            wire->Release();
+        });
+    }
+    curl_multi_wakeup(multi);
 }
 
 void Connections::WaitForTraffic(int milliseconds) {
-    curl_multi_poll(multi, nullptr, 0, milliseconds, nullptr);
+    std::unique_lock lock(mutex);
+    const std::uint64_t seen = trafficCount;
+    traffic.wait_for(lock, std::chrono::milliseconds(milliseconds), [&] { return trafficCount != seen; });
+}
+
+void Connections::Run() {
+    std::vector<std::function<void()>> due;
+    while (true) {
+        {
+            const std::lock_guard lock(mutex);
+            if (stopping) return;
+            due.swap(commands);
+        }
+        for (const auto& command : due) command();
+        due.clear();
+        int count = 0;
+        curl_multi_perform(multi, &count);
+        while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
+            if (message->msg == CURLMSG_DONE) Finish(message->easy_handle, message->data.result);
+        }
+        {
+            const std::lock_guard lock(mutex);
+            ++trafficCount;
+        }
+        traffic.notify_all();
+        curl_multi_poll(multi, nullptr, 0, POLL_MILLISECONDS, nullptr);
+    }
+}
+
+void Connections::Finish(CURL* easy, CURLcode result) {
+    const auto found = open.find(easy);
+    if (found == open.end()) return;
+    const std::shared_ptr<Wire> wire = found->second;
+    open.erase(found);
+    curl_multi_remove_handle(multi, easy);
+
+    long code = 0;
+    const char* redirect = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+    curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &redirect);
+    const int status = static_cast<int>(code);
+    const std::optional<std::string> target = redirect ? std::optional<std::string>(redirect) : std::nullopt;
+    {
+        const std::lock_guard lock(wire->mutex);
+        wire->status = status;
+    }
+    if (result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED) return wire->End("The reply is too large");
+    if (result != CURLE_OK) return wire->End(curl_easy_strerror(result));
+    if (!target) {
+        if (status >= FIRST_REDIRECT_STATUS) return wire->End(fmt::format("HTTP status {}", status));
+        return wire->End();
+    }
+
+    // Followed here because the library would send our headers on to whichever host it is pointed at.
+    wire->Release();
+    if (++wire->redirects > MAX_REDIRECTS) return wire->End("Too many redirects");
+    const bool keepsMethod = status == 307 || status == 308;
+    if (!keepsMethod) wire->upload.reset();
+    if (const std::optional<Address> address = ParseAddress(*target); address && address->Origin() != wire->origin) {
+        if (wire->upload) return wire->End("Refused to post to another host");
+        if (wire->origin.starts_with("https:") && address->scheme == "http") {
+            return wire->End("Refused a redirect out of https");
+        }
+        wire->headers.clear();
+    }
+    {
+        const std::lock_guard lock(wire->mutex);
+        wire->status = 0;
+        wire->bytesReceived = 0;
+        wire->body.clear();
+    }
+    if (std::optional<std::string> refused = wire->Build(*target)) return wire->End(std::move(*refused));
+    curl_multi_add_handle(multi, wire->easy);
+    open.emplace(wire->easy, wire);
 }
 
 WebTransfer::WebTransfer(std::shared_ptr<Connections> connections, const std::string& url,
                          std::optional<std::string> upload, Options options)
-    : connections(std::move(connections)), upload(std::move(upload)), options(std::move(options)) {
-    Start(EscapeSpaces(url));
+    : connections(std::move(connections)), wire(std::make_shared<Wire>()), options(std::move(options)) {
+    wire->upload = std::move(upload);
+    wire->headers = this->options.headers;
+    wire->userAgent = "Pelgrove/" + Device::VersionName();
+    const std::string escaped = EscapeSpaces(url);
+    if (!ParseAddress(escaped)) {
+        error = "Not an http or https address";
+    } else if (!Device::IsOnline()) {
+        error = OFFLINE;
+    } else if (std::optional<std::string> refused = wire->Build(escaped)) {
+        wire->Release();
+        error = std::move(*refused);
+    } else {
+        running = true;
+        this->connections->Open(wire);
+    }
 }
 
 WebTransfer::~WebTransfer() {
-    Stop();
+    if (running) connections->Close(wire);
+}
+
+void WebTransfer::Sync() {
+    const std::lock_guard lock(wire->mutex);
+    status = wire->status;
+    bytesReceived = wire->bytesReceived;
+    if (std::exchange(wire->heard, false)) secondsSilent = 0;
+    if (running && wire->over) {
+        body = std::move(wire->body);
+        error = wire->error;
+        running = false;
+    }
 }
 
 bool WebTransfer::Advance(double seconds) {
+    Sync();
     secondsRunning += seconds;
-    if (IsRunning() && !Device::IsOnline()) Fail(OFFLINE);
-    if (IsRunning() && options.timeoutSeconds > 0 && secondsRunning >= options.timeoutSeconds) Fail("Request timeout");
-    return !IsRunning();
-}
-
-void WebTransfer::Start(const std::string& url) {
-    const std::optional<Address> address = ParseAddress(url);
-    if (!address) return Fail("Not an http or https address");
-    if (!Device::IsOnline()) return Fail(OFFLINE);
-    origin = address->Origin();
-
-    for (const auto& [name, value] : options.headers) {
-        const std::string line = fmt::format("{}: {}", name, value);
-        if (line.find_first_of("\r\n") != line.npos) return Fail("A request header holds a line break");
-        headers = curl_slist_append(headers, line.c_str());
-    }
-    headers = curl_slist_append(headers, "Expect:");  // Or a large body would wait for the server's go-ahead.
-
-    easy = curl_easy_init();
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, ("Pelgrove/" + Device::VersionName()).c_str());
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip");
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE, static_cast<long>(MAX_BODY_BYTES));
-    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, RECEIVE_BUFFER_BYTES);
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // Cancelling does not wait for a name server.
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    if (address->IsLoopback()) curl_easy_setopt(easy, CURLOPT_PROXY, "");
-    if (upload) {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(upload->size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, upload->data());
-    }
-    curl_multi_add_handle(connections->Handle(), easy);
-}
-
-void WebTransfer::OnFinished(CURLcode result) {
-    long code = 0;
-    const char* target = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
-    curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &target);
-    status = static_cast<int>(code);
-
-    if (result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED) return Fail("The reply is too large");
-    if (result != CURLE_OK) return Fail(curl_easy_strerror(result));
-    if (target) return Follow(target);
-    if (status >= FIRST_REDIRECT_STATUS) return Fail(fmt::format("HTTP status {}", status));
-    Stop();
-}
-
-/// Done here because the library would send our headers on to whichever host it is pointed at.
-void WebTransfer::Follow(const std::string& url) {
-    Stop();
-    if (++redirects > MAX_REDIRECTS) return Fail("Too many redirects");
-    const bool keepsMethod = status == 307 || status == 308;
-    if (!keepsMethod) upload.reset();
-
-    if (const std::optional<Address> address = ParseAddress(url); address && address->Origin() != origin) {
-        if (upload) return Fail("Refused to post to another host");
-        if (origin.starts_with("https:") && address->scheme == "http") return Fail("Refused a redirect out of https");
-        options.headers.clear();
-    }
-    status = 0;
-    bytesReceived = 0;
-    body.clear();
-    Start(url);
-}
-
-void WebTransfer::Stop() {
-    if (easy) curl_multi_remove_handle(connections->Handle(), easy);
-    curl_easy_cleanup(std::exchange(easy, nullptr));
-    curl_slist_free_all(std::exchange(headers, nullptr));
+    if (running && !Device::IsOnline()) Fail(OFFLINE);
+    if (running && options.timeoutSeconds > 0 && secondsRunning >= options.timeoutSeconds) Fail("Request timeout");
+    return !running;
 }
 
 void WebTransfer::Fail(std::string reason) {
     error = std::move(reason);
-    Stop();
-}
-
-std::size_t WebTransfer::OnHeader(char*, std::size_t, std::size_t count, void* self) {
-    static_cast<WebTransfer*>(self)->secondsSilent = 0;
-    return count;
-}
-
-std::size_t WebTransfer::OnBody(char* bytes, std::size_t, std::size_t count, void* self) {
-    auto& transfer = *static_cast<WebTransfer*>(self);
-    if (transfer.body.size() + count > MAX_BODY_BYTES) return CURL_WRITEFUNC_ERROR;
-    transfer.body.append(bytes, count);
-    transfer.bytesReceived += count;
-    transfer.secondsSilent = 0;
-    return count;
+    if (running) connections->Close(wire);
+    running = false;
 }
 
 }  // namespace Http

@@ -2,17 +2,25 @@
 
 #include <curl/curl.h>
 
+#include <condition_variable>
+#include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "platform/detail/transfer.h"
 #include "platform/http.h"
 
 namespace Http {
 
-class WebTransfer;
+struct Wire;
 
-/// The connections that all web transfers share. Transfers keep it alive, so a request may outlast its `Platform`.
+/// The connections that all web transfers share, and the thread that sends and receives on them, so that no frame
+/// waits for a connection to open or a body to arrive. Transfers keep it alive, so a request may outlast its
+/// `Platform`. Only that thread touches a transfer's handle once it has been handed over.
 class Connections {
 public:
     Connections();
@@ -20,19 +28,29 @@ public:
     Connections(const Connections&) = delete;
     Connections& operator=(const Connections&) = delete;
 
-    /// Sends and receives what can be without waiting.
-    void Pump();
+    /// Hands a transfer's handle to the network thread, or takes it back, which ends the transfer where it stands.
+    void Open(std::shared_ptr<Wire> wire);
+    void Close(std::shared_ptr<Wire> wire);
 
-    /// Returns as soon as a socket is ready.
+    /// Returns as soon as the network thread has moved any transfer on, or after `milliseconds`.
     void WaitForTraffic(int milliseconds);
 
-    CURLM* Handle() const { return multi; }
-
 private:
+    void Run();
+    void Finish(CURL* easy, CURLcode result);
+
     CURLM* multi;
+    std::mutex mutex;
+    std::condition_variable traffic;
+    std::uint64_t trafficCount = 0;
+    std::vector<std::function<void()>> commands;  // For the network thread, in order.
+    bool stopping = false;
+    std::map<CURL*, std::shared_ptr<Wire>> open;  // The network thread's own.
+    std::thread thread;
 };
 
-/// One request over http or https, with its redirects.
+/// One request over http or https, with its redirects. The main thread sees what the network thread has received at
+/// each `Advance`.
 class WebTransfer final : public Transfer {
 public:
     /// With an `upload` it is a POST.
@@ -42,30 +60,22 @@ public:
 
     bool Advance(double seconds) override;
 
-    bool IsRunning() const { return easy != nullptr; }
-    void OnFinished(CURLcode result);
+    bool IsRunning() const { return running; }
+
+    /// Takes in what the network thread has done since the last look.
+    void Sync();
 
     /// Real seconds that the main thread was held up for this transfer: in all, and since the peer last said anything.
     double secondsWaited = 0;
     double secondsSilent = 0;
 
 private:
-    void Start(const std::string& url);
-    void Follow(const std::string& url);
-    void Stop();
     void Fail(std::string reason);
 
-    static std::size_t OnHeader(char* bytes, std::size_t, std::size_t count, void* self);
-    static std::size_t OnBody(char* bytes, std::size_t, std::size_t count, void* self);
-
     const std::shared_ptr<Connections> connections;
-    std::optional<std::string> upload;
+    const std::shared_ptr<Wire> wire;
     Options options;
-
-    CURL* easy = nullptr;
-    curl_slist* headers = nullptr;
-    std::string origin;
-    int redirects = 0;
+    bool running = false;
     double secondsRunning = 0;
 };
 

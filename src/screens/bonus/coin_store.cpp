@@ -4,8 +4,10 @@
 #include "core/saved_game_data.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
-#include "screens/menu_services.h"
+#include "services/ads_manager.h"
 #include "services/analytics_service.h"
+#include "services/log_event_service.h"
+#include "services/requesting_layer.h"
 #include "ui/back_swipe_ops.h"
 #include "ui/utils.h"
 
@@ -44,24 +46,23 @@ void CoinStoreItem::WatchAd() {
     if (watching) return;
     watching = true;
     Ref<CoinStoreItem> self(this);
-    MenuServices::Ping([self](bool answered) {
+    RequestingLayer::Instance->Ping([self](bool answered) {
         if (!answered) {
             if (self) self->watching = false;
             return;
         }
-        MenuServices::LogEvent("req_show_rv_coin_store");
-        MenuServices::ShowRewardAd([self](bool complete) {
+        LogEventService::LogEvent("req_show_rv_coin_store");
+        AdsManager::Instance->ShowRewardAd([self](bool complete) {
             if (self) self->watching = false;
             if (!complete || !GlobalStore::Instance) return;
-            MenuServices::LogEvent("coin_store_ads_done");
+            LogEventService::LogEvent("coin_store_ads_done");
             const int n = GlobalStore::Instance->WatchAdsAward;
             const int finalCoin = GlobalStore::Instance->Coin() + n;
             const Vec3 from = self ? self->Node().Position() : Vec3{};
             Utils::showCoinFly(from, n, [finalCoin] {
                 if (GlobalStore::Instance) GlobalStore::Instance->SetCoin(finalCoin);
             });
-            MenuServices::Request("v1/award/watch_ad", {{"playerId", SavedGameData::Instance->playerId}},
-                                  [](const std::optional<std::string>&) { return 0; });
+            RequestingLayer::Instance->RequestResultWatchAd(SavedGameData::Instance->playerId, 0);
         });
     });
 }

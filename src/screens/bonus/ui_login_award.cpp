@@ -17,8 +17,10 @@
 #include "platform/prefs_store.h"
 #include "screens/bonus/login_award_look.h"
 #include "screens/bonus/ui_share_award.h"
-#include "screens/menu_services.h"
+#include "services/ads_manager.h"
 #include "services/analytics_service.h"
+#include "services/log_event_service.h"
+#include "services/requesting_layer.h"
 #include "ui/debug_layer.h"
 #include "ui/ui_manager.h"
 #include "ui/utils.h"
@@ -84,20 +86,20 @@ void UILoginAward::OnClickRecvDailyRewardAds() {
     loginAwardBoxClosed->SetActive(false);
     loginAwardBoxOpen->SetActive(true);
     Ref<UILoginAward> self(this);
-    MenuServices::Ping([self](bool answered) {
+    RequestingLayer::Instance->Ping([self](bool answered) {
         if (!self) return;
         if (!answered) {
             self->ShowClaimButtons(true);
             return;
         }
-        MenuServices::LogEvent("req_show_rv_login");
-        MenuServices::ShowRewardAd([self](bool complete) {
+        LogEventService::LogEvent("req_show_rv_login");
+        AdsManager::Instance->ShowRewardAd([self](bool complete) {
             if (!self) return;
             if (!complete) {
                 self->ShowClaimButtons(true);
                 return;
             }
-            MenuServices::LogEvent("login_ads_done");
+            LogEventService::LogEvent("login_ads_done");
             self->RequestLoginAward(true);
         });
     });
@@ -105,7 +107,7 @@ void UILoginAward::OnClickRecvDailyRewardAds() {
 
 void UILoginAward::RequestLoginAward(bool ads) {
     Ref<UILoginAward> self(this);
-    MenuServices::Request(
+    RequestingLayer::Instance->Request(
         ads ? "v1/award/daily_award_ads" : "v1/award/daily_award", {{"playerId", SavedGameData::Instance->playerId}},
         [self, ads](const std::optional<std::string>& text) {
             if (!text) return 0;
@@ -133,7 +135,7 @@ void UILoginAward::RequestLoginAward(bool ads) {
 }
 
 void UILoginAward::OnAwarded(int award, bool ads) {
-    if (ads) MenuServices::LogEvent("login_ads_reward");
+    if (ads) LogEventService::LogEvent("login_ads_reward");
     GlobalStore::Instance->LoginAward = 0;
     Ref<UILoginAward> self(this);
     Utils::showCoinFly(loginAwardBoxOpen->Position(), award, [self] {

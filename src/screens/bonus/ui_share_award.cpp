@@ -15,8 +15,9 @@
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/phone/share_sheet.h"
-#include "screens/menu_services.h"
 #include "services/analytics_service.h"
+#include "services/log_event_service.h"
+#include "services/requesting_layer.h"
 #include "ui/ui_manager.h"
 #include "ui/utils.h"
 
@@ -107,23 +108,19 @@ void UIShareAward::OnClickShareToFacebook() {
 
 void UIShareAward::RequestShareAward() {
     Ref<UIShareAward> self(this);
-    MenuServices::Request("v1/award/share", {{"playerId", SavedGameData::Instance->playerId}},
-                          [self](const std::optional<std::string>& text) {
-                              if (!text) {
-                                  AnalyticsService::LogEvent("req_share_award_fail", "player_id",
-                                                             SavedGameData::Instance->playerId);
-                                  return 0;
-                              }
-                              if (self) self->OnShareAwardReply(*text);
-                              return 0;
-                          });
+    // A failed transfer is logged and told by the client, which then gives no reply.
+    RequestingLayer::Instance->RequestShardAward(SavedGameData::Instance->playerId,
+                                                 [self](const std::optional<std::string>& text) {
+                                                     if (self && text) self->OnShareAwardReply(*text);
+                                                     return 0;
+                                                 });
 }
 
 void UIShareAward::OnShareAwardReply(const std::string& text) {
     try {
         const JsonValue json = JsonValue::Parse(text);
         const int ret = json["ret"].AsInt();
-        MenuServices::LogEvent("share_fb", {{"ret", std::to_string(ret)}});
+        LogEventService::LogEvent("share_fb", LogEventService::Parameters{{"ret", std::to_string(ret)}});
         if (ret == -30000) {
             if (UIManager::Instance) {
                 UIManager::Instance->ShowMsgNotify(I18N::GetText("reward", "Today's share bonus has reached its limit"),

@@ -2,9 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
+#include "content/awaited_download.h"
 #include "content/config_daily.h"
 #include "content/config_level.h"
 #include "content/config_packs.h"
+#include "content/loading_mark.h"
+#include "content/local_tables.h"
+#include "core/const.h"
 #include "core/global_store.h"
 #include "core/i18n.h"
 #include "core/saved_game_data.h"
@@ -23,19 +29,15 @@
 #include "screens/road/enter_game.h"
 #include "screens/server_answers.h"
 #include "services/analytics_service.h"
-#include "services/content_fetch.h"
-#include "services/game_server_post.h"
+#include "services/requesting_layer.h"
 #include "ui/utils.h"
 
 namespace {
 
 constexpr const char* LAST_GAME_INFO = "last_game_info";
 
-/// Waits for a game-server reply; none after a transport failure.
-Routine Await(Http::Request request, std::optional<std::string>& reply) {
-    while (!request.IsDone()) co_await NextFrame();
-    if (request.Succeeded()) reply = request.TakeBody();
-}
+/// The pack query is sent again every two seconds until the server answers: the dialog has nothing else to offer.
+constexpr int QUERY_RETRY_FOREVER = std::numeric_limits<int>::max();
 
 }  // namespace
 
@@ -89,8 +91,8 @@ Routine UINotifyContinue::ShowRecord(LastGameInfo info) {
     if (mask) {
         // Without a mask of that name the scene's own stays.
         try {
-            mask->SetSprite(
-                Assets::LoadSprite("images/" + LevelTable::GridMaskName(info.options.shardNumDesc, info.shape)));
+            mask->SetSprite(Assets::LoadSprite(LevelTable::GridMaskSprite(info.options.shardNumDesc, info.shape)));
+            mask->Node().SetActive(true);
         } catch (const AssetError& error) {
             Log::Debug("{}", error.what());
         }
@@ -115,7 +117,7 @@ void UINotifyContinue::Notice(std::string_view group, std::string_view key) {
 
 Routine UINotifyContinue::Continue() {
     roadRunning = true;
-    EnsureLevelTable();
+    LocalTables::EnsureLevels();
     textNotice->SetText("");
     bool ok = false;
     switch (record->gameType) {
@@ -134,22 +136,24 @@ Routine UINotifyContinue::Continue() {
             break;
     }
     if (ok) co_await EnterGame(ok);
-    loadingMark->SetActive(false);
+    loadingMark->Node().SetActive(false);
     roadRunning = false;
 }
 
 Routine UINotifyContinue::FetchTable(std::string uri, std::optional<std::string>& bytes) {
-    loadingMark->SetActive(true);
-    for (;;) {
-        ContentFetch fetch(ContentFetch::Kind::Config, uri, 0);
-        while (!fetch.Poll()) co_await NextFrame();
-        if (fetch.Succeeded()) {
-            bytes = fetch.TakeBytes();
-            break;
-        }
-        co_await WaitSeconds(RETRY_SECONDS);
-    }
-    loadingMark->SetActive(false);
+    // The mark tries again every second until a table comes.
+    const auto table = std::make_shared<std::optional<std::string>>();
+    loadingMark->OnStartLoading(
+        "config", uri, 0,
+        [table, mark = loadingMark](DownloadManager::EventType, const DownloadManager::Result& result) {
+            const auto* config = std::get_if<DownloadManager::EventResultConfig>(&result);
+            if (!config) return false;
+            *table = config->data;
+            if (mark) mark->OnLoadingDone();
+            return true;
+        });
+    while (!*table) co_await NextFrame();
+    bytes = std::move(*table);
 }
 
 Routine UINotifyContinue::PackRoad(bool& ok) {
@@ -178,13 +182,16 @@ Routine UINotifyContinue::PackRoad(bool& ok) {
     GlobalStore::Instance->configPhotoPack = pack;
 
     const Http::Fields form{{"playerId", SavedGameData::Instance->playerId}, {"packId", config->packId}};
-    std::optional<std::string> reply;
-    for (;;) {
-        Http::Request query = PostToGameServer("v1/photo/query_pack", form);
-        co_await Await(std::move(query), reply);
-        if (reply) break;
-        co_await WaitSeconds(QUERY_RETRY_SECONDS);
-    }
+    const auto queried = std::make_shared<std::optional<std::string>>();
+    RequestingLayer::Instance->RequestNoLoading(
+        Const::API_PHOTO_QUERY_PACK, form,
+        [queried](const std::optional<std::string>& result) {
+            *queried = result.value_or("");
+            return 0;
+        },
+        {}, QUERY_RETRY_FOREVER);
+    while (!*queried) co_await NextFrame();
+    const std::optional<std::string> reply = *queried;
     try {
         const JsonValue answer = JsonValue::Parse(*reply);
         if (answer["ret"].AsInt() < 0) {
@@ -247,17 +254,11 @@ Routine UINotifyContinue::EnterGame(bool& ok) {
         Notice("main", "Request server failed");
         co_return;
     }
-    loadingMark->SetActive(true);
-    SpritePtr stamp;
-    const std::string stampUri = fmt::format("stamps/images/{}.jpg", store.Level);
-    ContentFetch fetch(ContentFetch::Kind::Image, stampUri, level->imageSize);
-    while (!fetch.Poll()) co_await NextFrame();
-    if (fetch.Succeeded()) {
-        const TextureLoad decode = Utils::LoadCompressed(fetch.TakeBytes());
-        while (!decode.IsDone()) co_await NextFrame();
-        if (decode.Result()) stamp = Sprite::Create(decode.Result());
-    }
-    loadingMark->SetActive(false);
+    RequestingLayer::Instance->Show();
+    DownloadOutcome outcome;
+    co_await AwaitDownload(fmt::format("stamps/images/{}.jpg", store.Level), level->imageSize, "image", outcome);
+    RequestingLayer::Instance->Hide();
+    const SpritePtr stamp = outcome.Sprite();
     if (!stamp) {
         Notice("tips", "The internet connection is lost. Please check it and try again.");
         co_return;
@@ -265,15 +266,9 @@ Routine UINotifyContinue::EnterGame(bool& ok) {
     const std::optional<LevelInfo> board = LevelTable::GetLevelInfo(record->options.shardNumDesc);
     if (!board || !config) co_return;
 
-    std::optional<std::string> reply;
-    const Http::Fields form{{"playerId", SavedGameData::Instance->playerId}};
-    Http::Request adFree = PostToGameServer("v1/award/temp_remove_ads", form);
-    co_await Await(std::move(adFree), reply);
-    if (!reply) {
-        Notice("tips", "The internet connection is lost. Please check it and try again.");
-        co_return;
-    }
-    ServerAnswers::TakeAdFreePeriod(*reply);
+    bool answered = false;
+    co_await ServerAnswers::AskAdFreePeriod(answered);
+    if (!answered) co_return;
     store.PackType = static_cast<GlobalStore::PACK_TYPE>(record->gameType);
     store.SetAllowRotate(record->options.rotate);
     store.SetPictureOff(record->options.pictureOff);

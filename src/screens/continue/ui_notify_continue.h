@@ -12,6 +12,7 @@
 #include "jigsaw/game_records.h"
 
 class Image;
+class LoadingMark;
 class Text;
 
 /// The world map's offer, once a run, to go on with the puzzle that was left unfinished: its picture with the saved
@@ -28,16 +29,13 @@ public:
     /// True until the first check of the run.
     inline static PerRun<bool> first{true};
 
-    static constexpr float RETRY_SECONDS = 1;
-    static constexpr float QUERY_RETRY_SECONDS = 2;
-
     Ref<Image> image;
     Ref<SceneNode> gameProgress;
     Ref<Text> gameProgressText;
-    Ref<SceneNode> loadingMark;  ///< Covers the dialog while a table comes.
-    Ref<Text> textNotice;        ///< Says why the road stopped.
-    Ref<SceneNode> dialog;       ///< What shows; the component's own node stays active for its routines.
-    Ref<Image> mask;             ///< Optional: the piece outlines over the picture.
+    Ref<LoadingMark> loadingMark;  ///< Covers the dialog while a table comes.
+    Ref<Text> textNotice;          ///< Says why the road stopped.
+    Ref<SceneNode> dialog;         ///< What shows; the component's own node stays active for its routines.
+    Ref<Image> mask;               ///< Optional: the piece outlines over the picture.
 
 private:
     Routine ShowRecord(LastGameInfo info);

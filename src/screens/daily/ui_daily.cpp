@@ -1,5 +1,6 @@
 #include "screens/daily/ui_daily.h"
 
+#include "content/awaited_download.h"
 #include "core/global_store.h"
 #include "engine/text/text.h"
 #include "engine/widgets/layout.h"
@@ -12,7 +13,6 @@
 #include "screens/grid_cells.h"
 #include "screens/road/change_scene.h"
 #include "services/analytics_service.h"
-#include "services/content_fetch.h"
 #include "ui/back_swipe_ops.h"
 #include "ui/utils.h"
 
@@ -91,11 +91,12 @@ void UIDaily::onDateChange(Date month) {
 Routine UIDaily::loadMonth(Date month) {
     loadingMark->SetActive(true);
     for (;;) {
-        ContentFetch fetch(ContentFetch::Kind::Config, DailyCalendar::MonthTablePath(month), 0);
-        while (!fetch.Poll()) co_await NextFrame();
-        if (fetch.Succeeded()) {
+        // Through a listener of this routine's own, so that a month left for another hears nothing more.
+        DownloadOutcome outcome;
+        co_await AwaitDownload(DailyCalendar::MonthTablePath(month), 0, "config", outcome);
+        if (const auto* table = std::get_if<DownloadManager::EventResultConfig>(&outcome.result)) {
             try {
-                const std::vector<ConfigDailyPtr>& records = ConfigDaily::Load(month, fetch.TakeBytes());
+                const std::vector<ConfigDailyPtr>& records = ConfigDaily::Load(month, table->data);
                 loadingMark->SetActive(false);
                 onRefreshThumbnail(records);
                 co_return;

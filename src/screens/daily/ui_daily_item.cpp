@@ -1,14 +1,16 @@
 #include "screens/daily/ui_daily_item.h"
 
+#include "content/loading_mark.h"
 #include "core/global_store.h"
 #include "engine/text/text.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/toggle.h"
 #include "screens/daily/daily_dates.h"
 #include "screens/road/change_scene.h"
-#include "ui/remote_image.h"
 
 void UIDailyItem::Describe(Schema<UIDailyItem>& schema) {
     schema.Field("image", &UIDailyItem::image);
+    schema.Field("loadingMark", &UIDailyItem::loadingMark);
     schema.Field("date", &UIDailyItem::date);
     schema.Handler("OnClick", &UIDailyItem::OnClick);
 }
@@ -18,9 +20,9 @@ void UIDailyItem::Load(bool thumbnail) {
     Node().SetActive(true);
     date->SetText(DailyDates::FormatShortDate(configDaily->date));
     if (thumbnail) {
-        image->Load(configDaily->thumbnail, configDaily->thumbnailSize);
+        loadingMark->LoadImage(image, configDaily->thumbnail, configDaily->thumbnailSize);
     } else {
-        image->Load(configDaily->photo, configDaily->photoSize);
+        loadingMark->LoadImage(image, configDaily->photo, configDaily->photoSize);
     }
 }
 

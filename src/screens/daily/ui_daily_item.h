@@ -4,7 +4,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/schema.h"
 
-class RemoteImage;
+class Image;
+class LoadingMark;
 class Text;
 class Toggle;
 
@@ -17,7 +18,8 @@ public:
     void Load(bool thumbnail);
     void OnClick();
 
-    Ref<RemoteImage> image;
+    Ref<Image> image;
+    Ref<LoadingMark> loadingMark;
     Ref<Text> date;
     ConfigDailyPtr configDaily;
     int photoIdx = 0;  ///< The page of the setup screen that it opens.

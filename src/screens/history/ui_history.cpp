@@ -1,5 +1,6 @@
 #include "screens/history/ui_history.h"
 
+#include "content/local_tables.h"
 #include "core/global_store.h"
 #include "core/saved_game_data.h"
 #include "engine/text/text.h"
@@ -9,7 +10,6 @@
 #include "screens/history/ui_history_list_row_item.h"
 #include "screens/road/change_scene.h"
 #include "services/analytics_service.h"
-#include "services/content_fetch.h"
 #include "ui/back_swipe_ops.h"
 #include "ui/utils.h"
 
@@ -31,7 +31,7 @@ void UIHistory::Describe(Schema<UIHistory>& schema) {
 void UIHistory::Start() {
     BackSwipeOps::Ensure(Node(), this, [this] { OnClickBack(); });
     AnalyticsService::LogEvent("enter_mine");
-    EnsurePackTable();
+    LocalTables::EnsurePacks();
     if (GlobalStore::Instance) {
         GlobalStore::Instance->AddCoinListener(*textCoin);
         GlobalStore::Instance->CoinAwardFlyTarget = textCoin->Node().Parent();

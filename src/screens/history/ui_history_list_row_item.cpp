@@ -1,25 +1,18 @@
 #include "screens/history/ui_history_list_row_item.h"
 
 #include "content/config_picture.h"
+#include "content/loading_mark.h"
 #include "core/global_store.h"
 #include "core/i18n.h"
 #include "core/saved_game_data.h"
 #include "engine/text/text.h"
+#include "engine/widgets/image.h"
 #include "platform/log.h"
 #include "screens/grid_cells.h"
 #include "screens/road/change_scene.h"
 #include "services/analytics_service.h"
-#include "services/content_fetch.h"
 #include "ui/msg_box.h"
-#include "ui/remote_image.h"
 #include "ui/ui_manager.h"
-
-namespace {
-
-/// A picture table that did not come is asked for again after this long.
-constexpr float TABLE_RETRY_SECONDS = 1;
-
-}  // namespace
 
 void UIHistoryListRowItem::Describe(Schema<UIHistoryListRowItem>& schema) {
     schema.Field("image", &UIHistoryListRowItem::image);
@@ -46,35 +39,30 @@ void UIHistoryListRowItem::StartLoad() {
     tagHD->SetActive(packConfig->hd == 1);
     if (ConfigPicture::Loaded(packConfig->packId)) {
         onLoadThumbnails();
-    } else {
-        loadingMark->SetActive(true);
-        StartRoutine(loadThumbnail());
+        return;
     }
-}
-
-Routine UIHistoryListRowItem::loadThumbnail() {
-    const ConfigPacksPtr pack = packConfig;
-    for (;;) {
-        ContentFetch fetch(ContentFetch::Kind::Config, pack->packConfig, 0);
-        while (!fetch.Poll()) co_await NextFrame();
-        if (fetch.Succeeded()) {
+    // The pack's first picture is named in its picture table, which comes through the row's mark first.
+    const Ref<UIHistoryListRowItem> self(this);
+    loadingMark->OnStartLoading(
+        "config", packConfig->packConfig, 0, [self](DownloadManager::EventType, const DownloadManager::Result& result) {
+            if (!self) return true;
             try {
-                ConfigPicture::Load(pack->packId, fetch.TakeBytes());
-                break;
+                ConfigPicture::Load(self->packConfig->packId,
+                                    std::get<DownloadManager::EventResultConfig>(result).data);
             } catch (const std::exception& error) {
-                Log::Error("the picture table of pack {} cannot be read: {}", pack->packId, error.what());
+                Log::Error("the picture table of pack {} cannot be read: {}", self->packConfig->packId, error.what());
                 AnalyticsService::LogException(error);
+                return false;
             }
-        }
-        co_await WaitSeconds(TABLE_RETRY_SECONDS);
-    }
-    onLoadThumbnails();
+            self->onLoadThumbnails();
+            return true;
+        });
 }
 
 void UIHistoryListRowItem::onLoadThumbnails() {
     const auto pictures = ConfigPicture::GetPackConfig(packConfig->packId);
     if (!pictures || pictures->empty()) return;
-    image->Load(pictures->front()->thumbnail, pictures->front()->thumbnail_size);
+    loadingMark->LoadImage(image, pictures->front()->thumbnail, pictures->front()->thumbnail_size);
 }
 
 void UIHistoryListRowItem::OnClick() {
@@ -110,8 +98,7 @@ void UIHistoryListRowItemPlaying::Describe(Schema<UIHistoryListRowItemPlaying>& 
 }
 
 void UIHistoryListRowItemPlaying::StartLoad() {
-    loadingMark->SetActive(true);
-    image->Load("photos/" + info.hash + ".jpg", info.size);
+    loadingMark->LoadImage(image, "photos/" + info.hash + ".jpg", info.size);
 }
 
 void UIHistoryListRowItemPlaying::OnClick() {

@@ -4,11 +4,11 @@
 
 #include "content/config_packs.h"
 #include "core/save_records.h"
-#include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/schema.h"
 
-class RemoteImage;
+class Image;
+class LoadingMark;
 class Text;
 
 /// A pack of the history: its first picture, name, pictures done and HD tag; a tap opens its pictures, and in delete
@@ -25,8 +25,8 @@ public:
     virtual void SwitchDelete(bool enable);
     void OnClickDelete();
 
-    Ref<RemoteImage> image;
-    Ref<SceneNode> loadingMark;
+    Ref<Image> image;
+    Ref<LoadingMark> loadingMark;
     Ref<Text> placeName;
     Ref<Text> playProgress;
     Ref<SceneNode> btnDelete;
@@ -35,7 +35,6 @@ public:
     ConfigPacksPtr packConfig;
 
 private:
-    Routine loadThumbnail();
     void onLoadThumbnails();
 };
 

@@ -2,31 +2,27 @@
 
 #include <fmt/format.h>
 
+#include "content/awaited_download.h"
 #include "content/config_level.h"
+#include "content/loading_mark.h"
 #include "engine/render/texture_load.h"
 #include "engine/text/text.h"
 #include "engine/widgets/image.h"
 #include "screens/create/custom_photo_files.h"
-#include "services/content_fetch.h"
-#include "ui/remote_image.h"
 #include "ui/utils.h"
 
 namespace {
 
-constexpr Color GRID_COLOR{1, 1, 1, 0.55f};
-constexpr float GRID_LINE = 3;  // Units across.
-
-/// A picture of the content server through the cache, decoded; null after the tries.
-Routine FetchSprite(std::string uri, std::int64_t size, SpritePtr& result) {
+/// A picture of the content server through the download manager; null after the tries. Each failed try has moved
+/// the manager on to its next content server.
+Routine FetchSprite(std::string uri, std::int64_t size, SpritePtr& result, std::string* localPath = nullptr) {
     for (int attempt = 0; attempt < LevelSelectPicture::LOAD_TRIES; ++attempt) {
         if (attempt > 0) co_await WaitSeconds(LevelSelectPicture::LOAD_RETRY_SECONDS);
-        ContentFetch fetch(ContentFetch::Kind::Image, uri, size);
-        while (!fetch.Poll()) co_await NextFrame();
-        if (!fetch.Succeeded()) continue;
-        const TextureLoad decode = Utils::LoadCompressed(fetch.TakeBytes());
-        while (!decode.IsDone()) co_await NextFrame();
-        if (decode.Result()) {
-            result = Sprite::Create(decode.Result());
+        DownloadOutcome outcome;
+        co_await AwaitDownload(uri, size, "image", outcome);
+        if (SpritePtr sprite = outcome.Sprite()) {
+            result = std::move(sprite);
+            if (localPath) *localPath = outcome.LocalPath();
             co_return;
         }
     }
@@ -36,6 +32,7 @@ Routine FetchSprite(std::string uri, std::int64_t size, SpritePtr& result) {
 
 void LevelSelectPicture::Describe(Schema<LevelSelectPicture>& schema) {
     schema.Field("image", &LevelSelectPicture::image);
+    schema.Field("loadingMark", &LevelSelectPicture::loadingMark);
     schema.Field("markDone", &LevelSelectPicture::markDone);
     schema.Field("reward", &LevelSelectPicture::reward);
     schema.Field("rewardText", &LevelSelectPicture::rewardText);
@@ -48,28 +45,12 @@ void LevelSelectPicture::Describe(Schema<LevelSelectPicture>& schema) {
 }
 
 void LevelSelectPicture::LoadThumbnail(const std::string& uri, std::int64_t size) {
-    image->Load(uri, size);
+    loadingMark->LoadImage(image, uri, size);
 }
 
-void LevelSelectPicture::ShowGrid(int width, int height) {
-    if (width == gridWidth && height == gridHeight) return;
-    gridWidth = width;
-    gridHeight = height;
-    for (SceneNode* line : grid->Children()) line->DestroyImmediate();
-    const auto addLine = [&](Vec2 anchorMin, Vec2 anchorMax, Vec2 size) {
-        SceneNode& line = SceneNode::Create("line", &*grid);
-        line.SetAnchors(anchorMin, anchorMax);
-        line.SetSizeDelta(size);
-        line.Add<Image>().SetColor(GRID_COLOR);
-    };
-    for (int i = 1; i < width; ++i) {
-        const float x = static_cast<float>(i) / static_cast<float>(width);
-        addLine({x, 0}, {x, 1}, {GRID_LINE, 0});
-    }
-    for (int i = 1; i < height; ++i) {
-        const float y = static_cast<float>(i) / static_cast<float>(height);
-        addLine({0, y}, {1, y}, {0, GRID_LINE});
-    }
+void LevelSelectPicture::ShowGridMask(const SpritePtr& mask) {
+    grid->SetSprite(mask);
+    grid->SetColor(WHITE);
 }
 
 void LevelSelectPicture::LoadCustomPhoto(const CustomPhoto& record) {
@@ -81,9 +62,9 @@ Routine LevelSelectPicture::ShowLocalFile(std::string path) {
     const TextureLoad decode = Utils::LoadCompressedFile(path);
     while (!decode.IsDone()) co_await NextFrame();
     if (decode.Result()) {
-        image->image->SetSprite(Sprite::Create(decode.Result()));
-        image->image->SetColor(WHITE);
-        if (image->spinner) image->spinner->SetActive(false);
+        image->SetSprite(Sprite::Create(decode.Result()));
+        image->SetColor(WHITE);
+        loadingMark->OnLoadingDone();
     }
 }
 
@@ -111,14 +92,13 @@ Routine LevelSelectPicture::LoadPicture(SpritePtr& result) {
     result = nullptr;
     if (customInfo) {
         // A custom page shows its whole photo already.
-        result = image->image->GetSprite();
+        result = image->GetSprite();
         co_return;
     }
     std::int64_t size = 0;
     const std::string uri = PictureUri(size);
     if (uri.empty()) co_return;
-    co_await FetchSprite(uri, size, result);
-    if (result) localImagePath = ContentFetch::CacheFile(ContentFetch::Kind::Image, uri);
+    co_await FetchSprite(uri, size, result, &localImagePath);
 }
 
 Routine LevelSelectPicture::LoadStamp(SpritePtr& result) {

@@ -13,7 +13,7 @@
 #include "engine/scene/schema.h"
 
 class Image;
-class RemoteImage;
+class LoadingMark;
 class Text;
 
 /// One page of the setup screen's carousel: a picture with its marks, and the source it comes from, which says where
@@ -27,8 +27,8 @@ public:
     static constexpr float LOAD_RETRY_SECONDS = 2;
 
     void LoadThumbnail(const std::string& uri, std::int64_t size);
-    /// Lines over the picture where a board of that many pieces would be cut.
-    void ShowGrid(int width, int height);
+    /// The outlines of the pieces that the picture would be cut into, over it; none hides them.
+    void ShowGridMask(const SpritePtr& mask);
     void LoadCustomPhoto(const CustomPhoto& record);
 
     /// The full picture, into `result` (null when it could not be had); `localImagePath` names its file then.
@@ -46,7 +46,8 @@ public:
     std::optional<PhotoPlayingOffline> offlinePlayingInfo;
     std::string localImagePath;
 
-    Ref<RemoteImage> image;
+    Ref<Image> image;
+    Ref<LoadingMark> loadingMark;
     Ref<SceneNode> markDone;
     Ref<SceneNode> reward;
     Ref<Text> rewardText;
@@ -55,13 +56,10 @@ public:
     Ref<SceneNode> optImgHint;
     Ref<SceneNode> optImgRotation;
     Ref<Text> optTextShardNum;
-    Ref<SceneNode> grid;  ///< The piece outlines, shown on the centred page.
+    Ref<Image> grid;  ///< The piece outlines, shown on the centred page.
 
 private:
     Routine ShowLocalFile(std::string path);
     /// The full picture's place on the content server, or empty for a page without one.
     std::string PictureUri(std::int64_t& size) const;
-
-    int gridWidth = 0;
-    int gridHeight = 0;
 };

@@ -40,6 +40,10 @@ std::string GridMaskName(std::string_view desc, int shape) {
     return "grid_" + std::string(desc) + std::string(ShapeSuffix(shape));
 }
 
+std::string GridMaskSprite(std::string_view desc, int shape) {
+    return "images/" + GridMaskName(desc, shape);
+}
+
 int Award(std::string_view desc, bool rotate, int rotateFactor, bool pictureOff, int pictureOffFactor) {
     const auto base = GlobalStore::MapAwardLevel.find(desc);
     int award = base == GlobalStore::MapAwardLevel.end() ? 1 : base->second;

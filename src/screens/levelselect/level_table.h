@@ -28,6 +28,8 @@ std::optional<int> IndexOf(std::string_view desc);
 std::string_view ShapeSuffix(int shape);
 /// "grid_6x6_leaf".
 std::string GridMaskName(std::string_view desc, int shape);
+/// The sprite of that name that the bake tool cut along the pieces' own curves.
+std::string GridMaskSprite(std::string_view desc, int shape);
 
 /// The base award of a piece count (1 when it has none), times the factors of the options that are on.
 int Award(std::string_view desc, bool rotate, int rotateFactor, bool pictureOff, int pictureOffFactor);

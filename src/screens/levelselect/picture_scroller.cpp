@@ -8,7 +8,6 @@
 #include "actions/transform_actions.h"
 #include "engine/widgets/image.h"
 #include "screens/levelselect/level_select_picture.h"
-#include "ui/remote_image.h"
 
 void PictureScroller::Describe(Schema<PictureScroller>& schema) {
     schema.Field("content", &PictureScroller::content);
@@ -92,10 +91,10 @@ void PictureScroller::LateUpdate() {
         const float side = std::min(off, 1.0f);
         page.Node().SetLocalScale(1 - (1 - SIDE_SCALE) * side);
         const float shade = 1 - (1 - SIDE_SHADE) * side;
-        if (page.image && page.image->image) {
-            const Color was = page.image->image->GetColor();
-            page.image->image->SetColor({shade, shade, shade, was.a});
+        if (page.image) {
+            const Color was = page.image->GetColor();
+            page.image->SetColor({shade, shade, shade, was.a});
         }
-        page.grid->SetActive(static_cast<int>(i) == current && off < 0.5f);
+        page.grid->Node().SetActive(static_cast<int>(i) == current && off < 0.5f && page.grid->GetSprite());
     }
 }

@@ -3,6 +3,9 @@
 #include "content/config_daily.h"
 #include "content/config_packs.h"
 #include "content/config_picture.h"
+#include "content/loading_mark.h"
+#include "content/local_tables.h"
+#include "core/const.h"
 #include "core/global_store.h"
 #include "core/i18n.h"
 #include "core/saved_game_data.h"
@@ -25,22 +28,12 @@
 #include "screens/road/enter_game.h"
 #include "screens/server_answers.h"
 #include "services/analytics_service.h"
-#include "services/content_fetch.h"
-#include "services/game_server_post.h"
+#include "services/requesting_layer.h"
 
 namespace {
 
-constexpr float TABLE_RETRY_SECONDS = 1;
-const std::string AD_FREE_QUERY = "v1/award/temp_remove_ads";
-
 bool Playing(GlobalStore::PACK_TYPE type) {
     return type == GlobalStore::PT_PROGRESS || type == GlobalStore::PT_OFFLINE_PROGRESS;
-}
-
-Routine Post(std::string path, Http::Fields form, std::optional<std::string>& reply) {
-    Http::Request request = PostToGameServer(path, form);
-    while (!request.IsDone()) co_await NextFrame();
-    if (request.Succeeded()) reply = request.TakeBody();
 }
 
 }  // namespace
@@ -71,7 +64,6 @@ void UILevelSelect::Describe(Schema<UILevelSelect>& schema) {
     schema.Field("btnShardsNumIncrease", &UILevelSelect::btnShardsNumIncrease);
     schema.Field("panelSelectShape", &UILevelSelect::panelSelectShape);
     schema.Field("shapeName", &UILevelSelect::shapeName);
-    schema.Field("requestSpinner", &UILevelSelect::requestSpinner);
     schema.Field("textNotice", &UILevelSelect::textNotice);
     schema.Handler("OnClickExit", &UILevelSelect::OnClickExit);
     schema.Handler("OnClickStartGame", &UILevelSelect::OnClickStartGame);
@@ -85,15 +77,14 @@ void UILevelSelect::Describe(Schema<UILevelSelect>& schema) {
 }
 
 void UILevelSelect::Start() {
-    EnsurePackTable();
-    EnsureLevelTable();
+    LocalTables::EnsurePacks();
+    LocalTables::EnsureLevels();
     textPhotoDesc->Node().SetActive(false);
     pictureName->Node().SetActive(false);
     rotateBubbleObject->SetActive(false);
     pictureBubbleObject->SetActive(false);
     guideClick->SetActive(false);
-    requestSpinner->SetActive(false);
-    loadingConfig->SetActive(false);
+    loadingConfig->Node().SetActive(false);
     panelSelectShape->SetActive(false);
     textNotice->SetText("");
     GlobalStore& store = *GlobalStore::Instance;
@@ -156,34 +147,31 @@ bool UILevelSelect::BuildPages() {
         OnLoadPages(*pack);
         return true;
     }
-    StartRoutine(LoadPackTable(pack));
+    LoadPackTable(pack);
     return false;
 }
 
-Routine UILevelSelect::LoadPackTable(std::shared_ptr<const ConfigPacks> pack) {
+void UILevelSelect::LoadPackTable(std::shared_ptr<const ConfigPacks> pack) {
     AnalyticsService::LogEvent("req_cfg_level", "name", pack->name);
-    loadingConfig->SetActive(true);
-    for (;;) {
-        ContentFetch fetch(ContentFetch::Kind::Config, pack->packConfig, 0);
-        while (!fetch.Poll()) co_await NextFrame();
-        if (fetch.Succeeded()) {
+    loadingConfig->OnStartLoading(
+        "config", pack->packConfig, 0,
+        Bind(this, [this, pack](DownloadManager::EventType, const DownloadManager::Result& result) {
             try {
-                ConfigPicture::Load(pack->packId, fetch.TakeBytes());
-                break;
+                AnalyticsService::LogEvent("req_cfg_level_done", "name", pack->name);
+                ConfigPicture::Load(pack->packId, std::get<DownloadManager::EventResultConfig>(result).data);
+                pictureName->Node().SetActive(true);
+                pictureName->SetText(pack->GetName());
+                OnLoadPages(*pack);
+                loadingConfig->OnLoadingDone();
+                updatePlayButtonText(true);
+                updateRewardCoinText(true);
+                return true;
             } catch (const std::exception& error) {
                 AnalyticsService::LogException(error);
                 Log::Debug("the picture table of pack {} cannot be read: {}", pack->packId, error.what());
+                return false;
             }
-        }
-        co_await WaitSeconds(TABLE_RETRY_SECONDS);
-    }
-    AnalyticsService::LogEvent("req_cfg_level_done", "name", pack->name);
-    pictureName->Node().SetActive(true);
-    pictureName->SetText(pack->GetName());
-    OnLoadPages(*pack);
-    loadingConfig->SetActive(false);
-    updatePlayButtonText(true);
-    updateRewardCoinText(true);
+        }));
 }
 
 LevelSelectPicture& UILevelSelect::NewPage() {
@@ -467,27 +455,22 @@ Routine UILevelSelect::StartGame() {
     const bool offline = store.IsOfflineMode();
     SpritePtr picture;
     SpritePtr stamp;
-    if (!offline) requestSpinner->SetActive(true);
+    if (!offline) RequestingLayer::Instance->Show();
     co_await page.LoadPicture(picture);
     if (picture && !offline) co_await LevelSelectPicture::LoadStamp(stamp);
-    requestSpinner->SetActive(false);
+    if (!offline) RequestingLayer::Instance->Hide();
     if (!picture || (!offline && !stamp)) {
         ShowNotice("tips", "The internet connection is lost. Please check it and try again.");
         starting = false;
         co_return;
     }
     if (!offline) {
-        std::optional<std::string> reply;
-        requestSpinner->SetActive(true);
-        const Http::Fields form{{"playerId", SavedGameData::Instance->playerId}};
-        co_await Post(AD_FREE_QUERY, form, reply);
-        requestSpinner->SetActive(false);
-        if (!reply) {
-            ShowNotice("tips", "The internet connection is lost. Please check it and try again.");
+        bool answered = false;
+        co_await ServerAnswers::AskAdFreePeriod(answered);
+        if (!answered) {
             starting = false;
             co_return;
         }
-        ServerAnswers::TakeAdFreePeriod(*reply);
     }
     const std::optional<LevelInfo> level = LevelTable::GetLevelInfo(store.ShardsNumLevelDesc());
     if (!level) {

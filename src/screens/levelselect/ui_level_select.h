@@ -10,6 +10,7 @@
 
 class Button;
 class LevelSelectPicture;
+class LoadingMark;
 class PictureScroller;
 class Text;
 class Toggle;
@@ -44,7 +45,7 @@ public:
 
     Ref<PictureScroller> scrollPictures;
     Ref<LevelSelectPicture> templatePicture;
-    Ref<SceneNode> loadingConfig;
+    Ref<LoadingMark> loadingConfig;
     Ref<Text> pictureName;
     Ref<Text> textPhotoDesc;
     Ref<Text> textLoadedProgress;
@@ -67,7 +68,6 @@ public:
     Ref<Button> btnShardsNumIncrease;
     Ref<SceneNode> panelSelectShape;
     Ref<Text> shapeName;
-    Ref<SceneNode> requestSpinner;
     Ref<Text> textNotice;
 
     static constexpr float SELECTOR_STEP = 190;  ///< Units between the piece-count items.
@@ -77,7 +77,7 @@ public:
 
 private:
     void Start() override;
-    Routine LoadPackTable(std::shared_ptr<const ConfigPacks> pack);
+    void LoadPackTable(std::shared_ptr<const ConfigPacks> pack);
     bool BuildPages();
     void OnLoadPages(const ConfigPacks& pack);
     void OnLoadCustomPages();

@@ -81,9 +81,6 @@ void UILevelSelect::updateSelectedShardsNumState(float time) {
             updateGridMask();
         }
     }
-    if (const auto level = LevelTable::GetLevelInfo(shardsNumPanel->Child(selectedShardsNumIdx).Name())) {
-        for (const auto& page : scrollPictures->Pages()) page->ShowGrid(level->boardGridWidth, level->boardGridHeight);
-    }
 }
 
 void UILevelSelect::OnSelectedShardsNumChanged(bool force) {
@@ -113,15 +110,19 @@ void UILevelSelect::changeLevelOptions(int i, bool allowRotate, bool pictureOff)
 }
 
 void UILevelSelect::updateGridMask() {
-    // The outlines of the chosen piece count and shape, which a share of the solved picture draws over it.
     GlobalStore& store = *GlobalStore::Instance;
-    try {
-        store.gridMask =
-            Assets::LoadSprite("images/" + LevelTable::GridMaskName(store.ShardsNumLevelDesc(), store.ShardShape()));
-    } catch (const AssetError& error) {
-        Log::Debug("{}", error.what());
-        store.gridMask = nullptr;
+    SpritePtr mask;
+    if (selectedShardsNumIdx >= 0 && selectedShardsNumIdx < shardsNumPanel->ChildCount()) {
+        const std::string& desc = shardsNumPanel->Child(selectedShardsNumIdx).Name();
+        try {
+            mask = Assets::LoadSprite(LevelTable::GridMaskSprite(desc, store.ShardShape()));
+        } catch (const AssetError& error) {
+            // Without its mask the pages show no outlines; the game still starts.
+            Log::Debug("{}", error.what());
+        }
     }
+    store.gridMask = mask;
+    for (const auto& page : scrollPictures->Pages()) page->ShowGridMask(mask);
 }
 
 void UILevelSelect::OnOptionToggleChanged(Toggle& toggle) {

@@ -1,14 +1,15 @@
 #include "screens/offline/ui_offline_packs_row_item.h"
 
+#include "content/loading_mark.h"
 #include "core/global_store.h"
 #include "core/i18n.h"
 #include "core/saved_game_data.h"
 #include "engine/text/text.h"
+#include "engine/widgets/image.h"
 #include "screens/grid_cells.h"
 #include "screens/offline/offline_pack_rows.h"
 #include "screens/road/change_scene.h"
 #include "ui/msg_box.h"
-#include "ui/remote_image.h"
 #include "ui/ui_manager.h"
 
 void UIOfflinePacksRowItem::Describe(Schema<UIOfflinePacksRowItem>& schema) {
@@ -37,7 +38,7 @@ void UIOfflinePacksRowItem::StartLoad() {
     playProgress->Node().SetActive(progress.has_value());
     if (progress) playProgress->SetText(*progress);
     tagHD->SetActive(packConfig->hd == 1);
-    image->Load(photos.front().thumbnail, photos.front().thumbnailSize);
+    loadingMark->LoadImage(image, photos.front().thumbnail, photos.front().thumbnailSize);
 }
 
 void UIOfflinePacksRowItem::OnClick() {
@@ -77,9 +78,8 @@ void UIOfflinePacksRowItemPlaying::Describe(Schema<UIOfflinePacksRowItemPlaying>
 }
 
 void UIOfflinePacksRowItemPlaying::StartLoad() {
-    loadingMark->SetActive(true);
     if (infoList.empty()) return;
-    image->Load(infoList.front().uri, infoList.front().size);
+    loadingMark->LoadImage(image, infoList.front().uri, infoList.front().size);
 }
 
 void UIOfflinePacksRowItemPlaying::OnClick() {

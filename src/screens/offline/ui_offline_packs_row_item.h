@@ -9,7 +9,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/schema.h"
 
-class RemoteImage;
+class Image;
+class LoadingMark;
 class Text;
 
 /// A pack downloaded for offline play: its picture, name, progress and HD tag; a tap opens its pictures offline, and in
@@ -26,8 +27,8 @@ public:
     virtual void SwitchDelete(bool enable);
     void OnClickDelete();
 
-    Ref<RemoteImage> image;
-    Ref<SceneNode> loadingMark;
+    Ref<Image> image;
+    Ref<LoadingMark> loadingMark;
     Ref<Text> placeName;
     Ref<Text> playProgress;
     Ref<SceneNode> btnDelete;

@@ -1,13 +1,15 @@
 #include "screens/pictureset/ui_picture_list_row_item.h"
 
+#include "content/loading_mark.h"
 #include "engine/text/text.h"
+#include "engine/widgets/image.h"
 #include "screens/continue/continue_record.h"
 #include "screens/pictureset/ui_picture_set.h"
-#include "ui/remote_image.h"
 
 void UIPictureListRowItem::Describe(Schema<UIPictureListRowItem>& schema) {
     schema.Field("pictureSet", &UIPictureListRowItem::pictureSet);
     schema.Field("image", &UIPictureListRowItem::image);
+    schema.Field("loadingMark", &UIPictureListRowItem::loadingMark);
     schema.Field("markDone", &UIPictureListRowItem::markDone);
     schema.Field("progress", &UIPictureListRowItem::progress);
     schema.Field("progressText", &UIPictureListRowItem::progressText);
@@ -34,7 +36,7 @@ void UIPictureListRowItem::SetPicture(int i, std::string thumbnailUri, std::int6
 void UIPictureListRowItem::StartLoad() {
     if (uri.empty()) return;
     Node().SetActive(true);
-    image->Load(uri, size);
+    loadingMark->LoadImage(image, uri, size);
 }
 
 void UIPictureListRowItem::OnClick() {

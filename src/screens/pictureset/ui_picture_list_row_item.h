@@ -6,7 +6,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/schema.h"
 
-class RemoteImage;
+class Image;
+class LoadingMark;
 class Text;
 class UIPictureSet;
 
@@ -21,7 +22,8 @@ public:
     void OnClick();
 
     Ref<UIPictureSet> pictureSet;
-    Ref<RemoteImage> image;
+    Ref<Image> image;
+    Ref<LoadingMark> loadingMark;
     Ref<SceneNode> markDone;
     Ref<SceneNode> progress;
     Ref<Text> progressText;

@@ -2,10 +2,15 @@
 
 #include "content/config_pack_hot.h"
 #include "content/config_picture.h"
+#include "content/download_manager.h"
+#include "content/loading_mark.h"
+#include "content/pack_downloader.h"
+#include "core/const.h"
 #include "core/global_store.h"
 #include "core/i18n.h"
 #include "core/saved_game_data.h"
 #include "engine/assets.h"
+#include "engine/frame_time.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
@@ -21,60 +26,17 @@
 #include "screens/road/change_scene.h"
 #include "screens/server_answers.h"
 #include "services/analytics_service.h"
-#include "services/content_fetch.h"
-#include "services/game_server_post.h"
+#include "services/requesting_layer.h"
+#include "ui/utils.h"
 
 namespace {
 
 constexpr int NOT_ENOUGH_COINS = -20010;
-const std::string QUERY_PACK = "v1/photo/query_pack";
-const std::string BUY_PACK = "v1/photo/buy";
-
-std::string PhotoUri(const std::string& name) {
-    return "photos/" + name + ".jpg";
-}
-
-/// The pack's files from the game server's reply, as the download's tasks; none for a refusal or a bad reply.
-std::optional<PackDownloadState> ListFiles(const std::string& packId, const std::string& reply) {
-    try {
-        const JsonValue answer = JsonValue::Parse(reply);
-        if (answer["ret"].AsInt() < 0) return std::nullopt;
-        PackDownloadState state;
-        state.packId = packId;
-        for (const auto& [photoId, file] : answer["pack"].Members()) {
-            PackDownloadTask task;
-            task.photoId = photoId;
-            task.uri = PhotoUri(file["fn"].AsString());
-            task.size = file["size"].AsInt();
-            if (const ConfigPicturePtr picture = ConfigPicture::GetConfig(packId, photoId)) {
-                task.thumbnail = picture->thumbnail;
-                task.thumbnailSize = picture->thumbnail_size;
-            }
-            state.pendingTasks.push_back(std::move(task));
-        }
-        return state;
-    } catch (const std::exception& error) {
-        Log::Error("the pack's files cannot be listed: {}", error.what());
-        return std::nullopt;
-    }
-}
+const std::string QUERY_PACK = Const::API_PHOTO_QUERY_PACK;
+const std::string BUY_PACK = Const::API_PHOTO_BUY_PACK;
 
 Http::Fields PackForm(const std::string& packId) {
     return {{"playerId", SavedGameData::Instance->playerId}, {"packId", packId}};
-}
-
-/// The reply of a game-server call, or none after a transport failure.
-Routine Post(std::string path, Http::Fields form, std::optional<std::string>& reply) {
-    Http::Request request = PostToGameServer(path, form);
-    while (!request.IsDone()) co_await NextFrame();
-    if (request.Succeeded()) reply = request.TakeBody();
-}
-
-/// Fetches one content file into the image cache; false when it could not be had.
-Routine FetchInto(std::string uri, std::int64_t size, bool& ok) {
-    ContentFetch fetch(ContentFetch::Kind::Image, uri, size);
-    while (!fetch.Poll()) co_await NextFrame();
-    ok = fetch.Succeeded();
 }
 
 }  // namespace
@@ -97,7 +59,6 @@ void UIPictureSet::Describe(Schema<UIPictureSet>& schema) {
     schema.Field("downloadIcon", &UIPictureSet::downloadIcon);
     schema.Field("sliderDownloadProgress", &UIPictureSet::sliderDownloadProgress);
     schema.Field("textProgress", &UIPictureSet::textProgress);
-    schema.Field("requestSpinner", &UIPictureSet::requestSpinner);
     schema.Field("textNotice", &UIPictureSet::textNotice);
     schema.Handler("OnClickPlay", &UIPictureSet::OnClickPlay);
     schema.Handler("OnClickCoinBuy", &UIPictureSet::OnClickCoinBuy);
@@ -113,8 +74,7 @@ void UIPictureSet::Start() {
     btnPlay->Node().SetActive(false);
     pictureSetName->Node().SetActive(false);
     guideClick->SetActive(false);
-    requestSpinner->SetActive(false);
-    loadingConfig->SetActive(false);
+    loadingConfig->Node().SetActive(false);
     textNotice->SetText("");
     GlobalStore& store = *GlobalStore::Instance;
     config = store.configPhotoPack;
@@ -137,34 +97,35 @@ void UIPictureSet::Start() {
     } else if (ConfigPicture::Loaded(config->packId)) {
         OnLoadThumbnails();
     } else {
-        StartRoutine(LoadTable());
+        LoadTable();
     }
 }
 
-Routine UIPictureSet::LoadTable() {
+void UIPictureSet::LoadTable() {
     AnalyticsService::LogEvent("req_cfg_pack_set", "name", config->name);
-    loadingConfig->SetActive(true);
-    for (;;) {
-        ContentFetch fetch(ContentFetch::Kind::Config, config->packConfig, 0);
-        while (!fetch.Poll()) co_await NextFrame();
-        if (fetch.Succeeded()) {
+    const float asked = Time::Now();
+    loadingConfig->OnStartLoading(
+        "config", config->packConfig, 0,
+        Bind(this, [this, asked](DownloadManager::EventType, const DownloadManager::Result& result) {
             try {
-                ConfigPicture::Load(config->packId, fetch.TakeBytes());
-                break;
+                AnalyticsService::LogEvent(
+                    "req_cfg_pack_set_done",
+                    {{"name", config->name}, {"time", Utils::TimeIntervalToSection(Time::Now() - asked)}});
+                ConfigPicture::Load(config->packId, std::get<DownloadManager::EventResultConfig>(result).data);
+                OnLoadThumbnails();
+                loadingConfig->OnLoadingDone();
+                return true;
             } catch (const std::exception& error) {
-                Log::Error("the picture table of pack {} cannot be read: {}", config->packId, error.what());
                 AnalyticsService::LogException(error);
+                Log::Debug("the picture table of pack {} cannot be read: {}", config->packId, error.what());
+                return false;
             }
-        }
-        co_await WaitSeconds(RETRY_SECONDS);
-    }
-    AnalyticsService::LogEvent("req_cfg_pack_set_done", "name", config->name);
-    loadingConfig->SetActive(false);
-    OnLoadThumbnails();
+        }));
 }
 
 void UIPictureSet::OnLoadThumbnails() {
     OnRefreshDownloadState();
+    if (PackDownloader::Instance) PackDownloader::Instance->SetUI(*this);
     pictureSetName->Node().SetActive(true);
     pictureSetName->SetText(config->GetName());
     OnRefreshButtonState();
@@ -204,8 +165,11 @@ void UIPictureSet::AddCells(const std::vector<UIPictureListRowItem*>& cells) {
     const Vec2 cell = GridCells::CellSize(scroller->Size().x, Node().Size().x, templateItem->Node().Size());
     if (auto* grid = pictureListContent->Get<GridLayout>()) grid->SetCellSize(cell);
     for (UIPictureListRowItem* item : cells) item->Node().SetSize(cell);
-    // Newest request first: the top of the grid arrives first.
+    // The manager serves the newest request first: queued as one batch from the last, the top of the grid comes first.
+    const Ref<DownloadManager> downloads = DownloadManager::Instance;
+    if (downloads) downloads->SetPaused(true);
     for (auto item = cells.rbegin(); item != cells.rend(); ++item) (*item)->StartLoad();
+    if (downloads) downloads->SetPaused(false);
 }
 
 bool UIPictureSet::Playable() const {
@@ -233,9 +197,11 @@ void UIPictureSet::OnRefreshDownloadState() {
     iconCoin->SetActive(false);
     tagHot->SetActive(false);
     btnDownload->Node().SetActive(true);
-    if (SavedGameData::Instance->CheckPackDownloaded(config->packId)) {
+    const PackDownloadState* running =
+        PackDownloader::Instance ? PackDownloader::Instance->CheckPackDownloaded(config->packId) : nullptr;
+    if (running || SavedGameData::Instance->CheckPackDownloaded(config->packId)) {
         btnDownload->SetInteractable(false);
-        OnPackDownloadProgress(nullptr);
+        OnPackDownloadProgress(running);
     } else {
         btnDownload->SetInteractable(true);
         sliderDownloadProgress->Node().SetActive(false);
@@ -260,49 +226,15 @@ void UIPictureSet::OnPackDownloadProgress(const PackDownloadState* pds) {
 }
 
 void UIPictureSet::OnClickDownloadPack() {
-    if (!ConfigPicture::Loaded(config->packId) || busy) return;
+    if (!ConfigPicture::Loaded(config->packId) || !PackDownloader::Instance) return;
     sliderDownloadProgress->Node().SetActive(true);
     sliderDownloadProgress->SetValueWithoutNotify(0);
     btnDownload->SetInteractable(false);
     textProgress->SetText("0 / " + std::to_string(config->photoCount));
-    StartRoutine(DownloadPack());
-}
-
-Routine UIPictureSet::DownloadPack() {
-    std::optional<std::string> reply;
-    while (!reply) {
-        co_await Post(QUERY_PACK, PackForm(config->packId), reply);
-        if (!reply) co_await WaitSeconds(RETRY_SECONDS);
-    }
-    std::optional<PackDownloadState> listed = ListFiles(config->packId, *reply);
-    if (!listed) {
-        Notice("main", "Request server failed");
-        btnDownload->SetInteractable(true);
-        co_return;
-    }
-    PackDownloadState& state = *listed;
-    OnPackDownloadProgress(&state);
-    while (!state.pendingTasks.empty()) {
-        PackDownloadTask& task = state.pendingTasks.front();
-        bool ok = false;
-        if (!task.thumbnailDownloaded && !task.thumbnail.empty()) {
-            co_await FetchInto(task.thumbnail, task.thumbnailSize, ok);
-            task.thumbnailDownloaded = ok;
-        }
-        co_await FetchInto(task.uri, task.size, ok);
-        task.originalDownloaded = ok;
-        if (!ok) {
-            co_await WaitSeconds(RETRY_SECONDS);
-            continue;
-        }
-        state.doneTasks.splice(state.doneTasks.end(), state.pendingTasks, state.pendingTasks.begin());
-        if (state.pendingTasks.empty()) SavedGameData::Instance->OnPackDownloaded(config->packId, state);
-        OnPackDownloadProgress(&state);
-    }
+    PackDownloader::Instance->DownloadPack(config->packId);
 }
 
 void UIPictureSet::OnClickPlay(int idx) {
-    if (busy) return;
     GlobalStore& store = *GlobalStore::Instance;
     if (store.PackType == GlobalStore::PT_OFFLINE_PACK) {
         SavedGameData::Instance->OnStartPack(config->packId);
@@ -313,78 +245,64 @@ void UIPictureSet::OnClickPlay(int idx) {
     }
     if (!Playable()) return;
     if (idx < 0) idx = SavedGameData::Instance->GetFirstUndonePhotoIndex(config->packId);
-    StartRoutine(RequestEnterLevelSelect(idx));
+    RequestEnterLevelSelect(idx);
 }
 
-Routine UIPictureSet::RequestEnterLevelSelect(int photoIdx) {
-    std::optional<std::string> reply;
-    co_await PostWhileBusy(QUERY_PACK, reply);
-    if (!reply) co_return;
-    try {
-        const JsonValue answer = JsonValue::Parse(*reply);
-        if (answer["ret"].AsInt() < 0) {
-            Notice("main", "Request server failed");
-            co_return;
-        }
-        ServerAnswers::TakePackPictures(answer, config->packId);
-        GlobalStore& store = *GlobalStore::Instance;
-        store.PushScene(NavigationKey::PICTURE_SET);
-        store.targetPhotoIdx = photoIdx;
-        Road::ChangeScene("LevelSelect");
-    } catch (const std::exception& error) {
-        AnalyticsService::SetCustomKey("req_enter_ret", *reply);
-        AnalyticsService::LogException(error);
-        Log::Error("the pack query's reply cannot be read: {}", error.what());
-        Notice("main", "Request server failed");
-    }
-}
-
-Routine UIPictureSet::PostWhileBusy(std::string path, std::optional<std::string>& reply) {
-    busy = true;
-    requestSpinner->SetActive(true);
-    textNotice->SetText("");
-    co_await Post(std::move(path), PackForm(config->packId), reply);
-    requestSpinner->SetActive(false);
-    busy = false;
-    if (!reply) Notice("main", "Request server failed");
+void UIPictureSet::RequestEnterLevelSelect(int photoIdx) {
+    const std::string packId = config->packId;
+    RequestingLayer::Instance->Request(QUERY_PACK, PackForm(packId),
+                                       [packId, photoIdx](const std::optional<std::string>& reply) {
+                                           try {
+                                               const JsonValue answer = JsonValue::Parse(reply.value_or(""));
+                                               if (const int ret = answer["ret"].AsInt(); ret < 0) return ret;
+                                               ServerAnswers::TakePackPictures(answer, packId);
+                                               GlobalStore& store = *GlobalStore::Instance;
+                                               store.PushScene(NavigationKey::PICTURE_SET);
+                                               store.targetPhotoIdx = photoIdx;
+                                               Road::ChangeScene("LevelSelect");
+                                               return 0;
+                                           } catch (const std::exception& error) {
+                                               AnalyticsService::SetCustomKey("req_enter_ret", reply.value_or(""));
+                                               AnalyticsService::LogException(error);
+                                               Log::Debug("the pack query's reply cannot be read: {}", error.what());
+                                               return -1;
+                                           }
+                                       });
 }
 
 void UIPictureSet::OnClickCoinBuy() {
-    if (!config->NeedPay() || busy) return;
+    if (!config->NeedPay()) return;
     AnalyticsService::LogEvent("coin_pay", "name", config->name);
-    StartRoutine(BuyPack());
-}
-
-Routine UIPictureSet::BuyPack() {
-    std::optional<std::string> reply;
-    co_await PostWhileBusy(BUY_PACK, reply);
-    if (!reply) co_return;
-    try {
-        const JsonValue answer = JsonValue::Parse(*reply);
-        const int ret = answer["ret"].AsInt();
-        if (ret >= 0) {
-            SavedGameData& saved = *SavedGameData::Instance;
-            saved.OnBuyPack(config->packId);
-            saved.AddPaidPack(config->packId);
-            saved.OnStartPack(config->packId);
-            GlobalStore::Instance->SetCoin(answer["coin"].AsInt());
-            if (GlobalStore::Instance->Google.empty()) {
-                Notice("tips", "Don't delete the app in order not to lose game data");
+    RequestingLayer::Instance->Request(
+        BUY_PACK, PackForm(config->packId), Bind(this, [this](const std::optional<std::string>& reply) {
+            try {
+                const JsonValue answer = JsonValue::Parse(reply.value_or(""));
+                const int ret = answer["ret"].AsInt();
+                if (ret >= 0) {
+                    SavedGameData& saved = *SavedGameData::Instance;
+                    saved.OnBuyPack(config->packId);
+                    saved.AddPaidPack(config->packId);
+                    saved.OnStartPack(config->packId);
+                    GlobalStore::Instance->SetCoin(answer["coin"].AsInt());
+                    if (GlobalStore::Instance->Google.empty()) {
+                        Notice("tips", "Don't delete the app in order not to lose game data");
+                    }
+                    OnClickPlay(0);
+                } else if (ret == NOT_ENOUGH_COINS) {
+                    OnClickCoinStore();
+                    Notice("tips", "Not enough coins");
+                } else {
+                    AnalyticsService::LogEvent(
+                        "buy_pack_fail", {{"name", config->name}, {"player_id", SavedGameData::Instance->playerId}});
+                    Notice("tips", "Buy the picture pack failed.");
+                }
+                return 0;
+            } catch (const std::exception& error) {
+                AnalyticsService::LogException(error);
+                Log::Debug("the purchase's reply cannot be read: {}", error.what());
+                return -1;
             }
-            OnClickPlay(0);
-        } else if (ret == NOT_ENOUGH_COINS) {
-            OnClickCoinStore();
-            Notice("tips", "Not enough coins");
-        } else {
-            AnalyticsService::LogEvent("buy_pack_fail",
-                                       {{"name", config->name}, {"player_id", SavedGameData::Instance->playerId}});
-            Notice("tips", "Buy the picture pack failed.");
-        }
-    } catch (const std::exception& error) {
-        AnalyticsService::LogException(error);
-        Log::Error("the purchase's reply cannot be read: {}", error.what());
-        Notice("main", "Request server failed");
-    }
+        }));
 }
 
 void UIPictureSet::Notice(std::string_view group, std::string_view key) {

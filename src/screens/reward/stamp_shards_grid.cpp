@@ -10,7 +10,7 @@
 #include "engine/text/text.h"
 #include "engine/widgets/image.h"
 #include "screens/reward/reward_rules.h"
-#include "services/game_server_post.h"
+#include "services/requesting_layer.h"
 
 namespace {
 
@@ -126,6 +126,5 @@ void StampShardsGrid::LevelUp() {
                                             self->textLevelUpAward->SetText("+" + std::to_string(bonus));
                                         }),
                                         DelayTime::Create(1), FadeOut::Create(FADE_SECONDS), Active::Create(false)));
-    const Http::Fields form{{"playerId", SavedGameData::Instance->playerId}, {"award", std::to_string(bonus)}};
-    ReportToGameServer("v2/award/levelup", form);
+    RequestingLayer::Instance->RequestLevelUpAward(SavedGameData::Instance->playerId, bonus, 0);
 }

@@ -3,17 +3,19 @@
 #include <fmt/format.h>
 
 #include "content/config_level.h"
+#include "content/loading_mark.h"
+#include "content/local_tables.h"
 #include "core/global_store.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/layout.h"
 #include "screens/reward/reward_rules.h"
 #include "screens/road/change_scene.h"
-#include "services/content_fetch.h"
-#include "ui/remote_image.h"
 
 void UILevelStampsItem::Describe(Schema<UILevelStampsItem>& schema) {
     schema.Field("image", &UILevelStampsItem::image);
+    schema.Field("loadingMark", &UILevelStampsItem::loadingMark);
     schema.Field("label", &UILevelStampsItem::label);
     schema.State("level", &UILevelStampsItem::level);
 }
@@ -23,7 +25,7 @@ void UILevelStampsItem::Load() {
     label->SetText(RewardRules::LevelText(level));
     const std::optional<ConfigLevel> record = ConfigLevel::GetConfig(level);
     if (!record) return;
-    image->Load(fmt::format("stamps/thumbnails/{}.jpg", level), record->thumbnailSize);
+    loadingMark->LoadImage(image, fmt::format("stamps/thumbnails/{}.jpg", level), record->thumbnailSize);
 }
 
 void UILevelStamps::Describe(Schema<UILevelStamps>& schema) {
@@ -35,7 +37,7 @@ void UILevelStamps::Describe(Schema<UILevelStamps>& schema) {
 }
 
 void UILevelStamps::Start() {
-    EnsureLevelTable();
+    LocalTables::EnsureLevels();
     textNotifyCollect->SetActive(true);
     const Vec2 templateSize = templateItem->Node().Size();
     const float width = (scroller->Size().x - 20) / 3;

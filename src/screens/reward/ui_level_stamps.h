@@ -3,7 +3,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/schema.h"
 
-class RemoteImage;
+class Image;
+class LoadingMark;
 class ScrollView;
 class Text;
 
@@ -14,7 +15,8 @@ public:
 
     void Load();
 
-    Ref<RemoteImage> image;
+    Ref<Image> image;
+    Ref<LoadingMark> loadingMark;
     Ref<Text> label;
     int level = 0;
 };

@@ -7,6 +7,8 @@
 #include "actions/scene_node_ext.h"
 #include "actions/value_actions.h"
 #include "content/config_level.h"
+#include "content/local_tables.h"
+#include "core/const.h"
 #include "core/global_store.h"
 #include "core/i18n.h"
 #include "core/saved_game_data.h"
@@ -16,22 +18,13 @@
 #include "screens/reward/level_progress_bar.h"
 #include "screens/reward/reward_rules.h"
 #include "screens/reward/stamp_shards_grid.h"
+#include "services/ads_manager.h"
 #include "services/analytics_service.h"
-#include "services/content_fetch.h"
-#include "services/game_server_post.h"
-#include "services/rewarded_ad.h"
+#include "services/requesting_layer.h"
 
 namespace {
 
 using namespace Actions;
-
-const std::string PING = "v1/misc/ping";
-
-Routine Ping(bool& answered) {
-    Http::Request request = PostToGameServer(PING, {});
-    while (!request.IsDone()) co_await NextFrame();
-    answered = request.Succeeded();
-}
 
 }  // namespace
 
@@ -55,7 +48,7 @@ void UIPanelReward::Describe(Schema<UIPanelReward>& schema) {
 }
 
 void UIPanelReward::Init(int n) {
-    EnsureLevelTable();
+    LocalTables::EnsureLevels();
     GlobalStore& store = *GlobalStore::Instance;
     claimed = false;
     closed = false;
@@ -97,9 +90,7 @@ void UIPanelReward::RequestAddExp() {
     if (!record) return;
     const RewardRules::ExpReport report =
         RewardRules::ReportAfter(store.Level, store.Exp, addExp, record->exp, ConfigLevel::MAX_LEVEL());
-    ReportToGameServer("v1/award/add_exp", {{"playerId", SavedGameData::Instance->playerId},
-                                            {"exp", std::to_string(report.exp)},
-                                            {"level", std::to_string(report.level)}});
+    RequestingLayer::Instance->RequestAddExp(SavedGameData::Instance->playerId, report.exp, report.level, 0);
 }
 
 void UIPanelReward::OnClickReceivePuzzleBonus() {
@@ -112,9 +103,7 @@ void UIPanelReward::OnClickReceivePuzzleBonus() {
     const int start = store.Coin();
     const int finalCoin = start + awardFinal;
     iconCoin->SetActive(true);
-    ReportToGameServer("v2/award/photo_done", {{"playerId", SavedGameData::Instance->playerId},
-                                               {"award", std::to_string(awardFinal)},
-                                               {"awardBase", std::to_string(awardBase)}});
+    RequestingLayer::Instance->RequestPhotoDoneAward(SavedGameData::Instance->playerId, awardFinal, awardBase, 0);
     const Ref<UIPanelReward> self(this);
     // The coins count up into the balance; the balance ends exactly at its sum.
     SceneNodeExt::RunAction(
@@ -150,29 +139,34 @@ void UIPanelReward::OnClickReceivePuzzleBonusAds() {
     btnReceiveAds->SetInteractable(false);
     // While the video is on its way the plain claim waits, so that the award cannot be taken twice.
     btnReceive->SetInteractable(false);
-    StartRoutine(ClaimWithAd());
+    ClaimWithAd();
 }
 
-Routine UIPanelReward::ClaimWithAd() {
-    bool answered = false;
-    co_await Ping(answered);
-    if (!answered) {
-        textNotice->SetText(I18N::GetText("tips", "The internet connection is lost. Please check it and try again."));
-        btnReceiveAds->SetInteractable(true);
-        btnReceive->SetInteractable(true);
-        co_return;
-    }
-    bool completed = false;
-    co_await PlayRewardedAd(completed);
-    if (!completed) {
-        textNotice->SetText(I18N::GetText("tips", "Please wait for the ad to load."));
-        btnReceiveAds->SetInteractable(true);
-        btnReceive->SetInteractable(true);
-        co_return;
-    }
-    AnalyticsService::LogEvent("puzzle_award_ads_done", "player_id", SavedGameData::Instance->playerId);
-    awardFinal = awardBase * awardTimes;
-    OnClickReceivePuzzleBonus();
+void UIPanelReward::ClaimWithAd() {
+    const Ref<UIPanelReward> self(this);
+    const auto giveBack = [self] {
+        if (!self) return;
+        self->btnReceiveAds->SetInteractable(true);
+        self->btnReceive->SetInteractable(true);
+    };
+    // The server is asked first, so that a video is not watched for an award that cannot be given.
+    RequestingLayer::Instance->Ping([self, giveBack](bool answered) {
+        if (!self) return;
+        if (!answered) {
+            giveBack();
+            return;
+        }
+        AdsManager::Instance->ShowRewardAd([self, giveBack](bool complete) {
+            if (!self) return;
+            if (!complete) {
+                giveBack();
+                return;
+            }
+            AnalyticsService::LogEvent("puzzle_award_ads_done", "player_id", SavedGameData::Instance->playerId);
+            self->awardFinal = self->awardBase * self->awardTimes;
+            self->OnClickReceivePuzzleBonus();
+        });
+    });
 }
 
 void UIPanelReward::Update(float /*seconds*/) {

@@ -43,7 +43,7 @@ public:
 private:
     void Update(float seconds) override;
     void Close();
-    Routine ClaimWithAd();
+    void ClaimWithAd();
     void RequestAddExp();
 
     int awardBase = 0;

@@ -1,39 +1,54 @@
 #include "screens/road/open_pack.h"
 
 #include "content/config_picture.h"
+#include "content/loading_mark.h"
 #include "core/global_store.h"
-#include "engine/scene/scenes.h"
+#include "engine/frame_time.h"
 #include "platform/log.h"
 #include "screens/road/change_scene.h"
 #include "services/analytics_service.h"
-#include "services/content_fetch.h"
+#include "ui/utils.h"
 
 namespace Road {
 
-Routine OpenPictureSet(ConfigPacksPtr pack, std::string key, Ref<SceneNode> overlay) {
-    if (!ConfigPicture::Loaded(pack->packId)) {
-        AnalyticsService::LogEvent("req_cfg_pack_set", "name", pack->name);
-        if (overlay) overlay->SetActive(true);
-        for (;;) {
-            ContentFetch fetch(ContentFetch::Kind::Config, pack->packConfig, 0);
-            while (!fetch.Poll()) co_await NextFrame();
-            if (fetch.Succeeded()) {
-                try {
-                    ConfigPicture::Load(pack->packId, fetch.TakeBytes());
-                    AnalyticsService::LogEvent("req_cfg_pack_set_done", "name", pack->name);
-                    break;
-                } catch (const std::exception& error) {
-                    Log::Error("the picture table of pack {} cannot be read: {}", pack->packId, error.what());
-                    AnalyticsService::LogException(error);
-                }
-            }
-            co_await WaitSeconds(TABLE_RETRY_SECONDS);
-        }
-        if (overlay) overlay->SetActive(false);
-    }
+namespace {
+
+void Open(const ConfigPacksPtr& pack, const std::string& key) {
     GlobalStore::Instance->configPhotoPack = pack;
-    GlobalStore::Instance->PushScene(std::move(key));
+    GlobalStore::Instance->PushScene(key);
     Road::ChangeScene("PictureSet");
+}
+
+}  // namespace
+
+void OpenPictureSet(const ConfigPacksPtr& pack, const std::string& key, LoadingMark& mark, TableTiming timing) {
+    if (ConfigPicture::Loaded(pack->packId)) {
+        Open(pack, key);
+        return;
+    }
+    AnalyticsService::LogEvent("req_cfg_pack_set", "name", pack->name);
+    const float asked = Time::Now();
+    mark.OnStartLoading("config", pack->packConfig, 0,
+                        [pack, key, timing, asked, markRef = Ref<LoadingMark>(mark)](
+                            DownloadManager::EventType, const DownloadManager::Result& result) {
+                            try {
+                                const auto& table = std::get<DownloadManager::EventResultConfig>(result);
+                                AnalyticsService::Parameters parameters{{"name", pack->name}};
+                                if (timing == TableTiming::Timed) {
+                                    parameters.emplace_back("time", Utils::TimeIntervalToSection(Time::Now() - asked));
+                                }
+                                AnalyticsService::LogEvent("req_cfg_pack_set_done", parameters);
+                                ConfigPicture::Load(pack->packId, table.data);
+                                Open(pack, key);
+                                if (markRef) markRef->OnLoadingDone();
+                                return true;
+                            } catch (const std::exception& error) {
+                                AnalyticsService::LogException(error);
+                                Log::Debug("the picture table of pack {} cannot be read: {}", pack->packId,
+                                           error.what());
+                                return false;
+                            }
+                        });
 }
 
 }  // namespace Road

@@ -5,6 +5,7 @@
 #include "actions/composites.h"
 #include "actions/instants.h"
 #include "actions/scene_node_ext.h"
+#include "content/download_manager.h"
 #include "core/audio_manager.h"
 #include "core/global_store.h"
 #include "core/i18n.h"
@@ -18,7 +19,9 @@
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/settings.h"
-#include "screens/menu_services.h"
+#include "services/google_sign_in.h"
+#include "services/log_event_service.h"
+#include "services/requesting_layer.h"
 #include "ui/back_swipe_ops.h"
 #include "ui/review.h"
 #include "ui/ui_manager.h"
@@ -146,47 +149,47 @@ void UISettingMenu::OnClickLoginGoogle(Button& button) {
 }
 
 void UISettingMenu::GoogleLogin(Button* button, UISettingMenu* menu) {
-    MenuServices::LogEvent("menu_click_login_google_v2");
-    MenuServices::Spinner(true);
+    LogEventService::LogEvent("menu_click_login_google_v2");
+    RequestingLayer::Instance->Show();
     Ref<Button> buttonRef(button);
     Ref<UISettingMenu> menuRef(menu);
     if (button) button->SetInteractable(false);
-    MenuServices::SignIn([buttonRef, menuRef](const std::optional<std::string>& token) {
-        MenuServices::Spinner(false);
+    GoogleSignIn::Instance->SignIn([buttonRef, menuRef](const std::optional<std::string>& token) {
+        RequestingLayer::Instance->Hide();
         if (buttonRef) buttonRef->SetInteractable(true);
         if (!token) {
-            MenuServices::LogEvent("menu_google_login_failed_v2");
+            LogEventService::LogEvent("menu_google_login_failed_v2");
             if (UIManager::Instance) {
                 UIManager::Instance->ShowMsgNotify(I18N::GetText("tips", "Google login failed.") + ".");
             }
             return;
         }
-        MenuServices::LogEvent("menu_google_auth_pass_v2");
-        MenuServices::Request("v2/user/google_bind",
-                              {{"player_id", SavedGameData::Instance->playerId}, {"id_token", *token}},
-                              [menuRef](const std::optional<std::string>& reply) {
-                                  if (!reply) return 0;
-                                  const int r = ProcessLoginReply(JsonValue::Parse(*reply));
-                                  if (r == -1) {
-                                      MenuServices::LogEvent("menu_google_login_error_v2");
-                                      ShowTips("Google login failed.");
-                                  } else if (r == 1) {
-                                      MenuServices::LogEvent("menu_google_bind_succ_v2");
-                                      ShowTips("Google bind successful.");
-                                  } else {
-                                      MenuServices::LogEvent("menu_google_login_succ_v2");
-                                      ShowTips("Google login successful.");
-                                  }
-                                  if (menuRef) {
-                                      if (r != -1) {
-                                          SetActive(menuRef->btnGoogleLogin, false);
-                                          SetActive(menuRef->btnGoogleLoginSplitter, false);
-                                      }
-                                      menuRef->UpdateUIPlayerID();
-                                  }
-                                  SavedGameData::Instance->CheckProgressSync(true);
-                                  return 0;
-                              });
+        LogEventService::LogEvent("menu_google_auth_pass_v2");
+        RequestingLayer::Instance->Request("v2/user/google_bind",
+                                           {{"player_id", SavedGameData::Instance->playerId}, {"id_token", *token}},
+                                           [menuRef](const std::optional<std::string>& reply) {
+                                               if (!reply) return 0;
+                                               const int r = ProcessLoginReply(JsonValue::Parse(*reply));
+                                               if (r == -1) {
+                                                   LogEventService::LogEvent("menu_google_login_error_v2");
+                                                   ShowTips("Google login failed.");
+                                               } else if (r == 1) {
+                                                   LogEventService::LogEvent("menu_google_bind_succ_v2");
+                                                   ShowTips("Google bind successful.");
+                                               } else {
+                                                   LogEventService::LogEvent("menu_google_login_succ_v2");
+                                                   ShowTips("Google login successful.");
+                                               }
+                                               if (menuRef) {
+                                                   if (r != -1) {
+                                                       SetActive(menuRef->btnGoogleLogin, false);
+                                                       SetActive(menuRef->btnGoogleLoginSplitter, false);
+                                                   }
+                                                   menuRef->UpdateUIPlayerID();
+                                               }
+                                               SavedGameData::Instance->CheckProgressSync(true);
+                                               return 0;
+                                           });
     });
 }
 
@@ -210,7 +213,7 @@ void UISettingMenu::OnClickUpdate() {
 }
 
 void UISettingMenu::OnClickCleanCache() {
-    if (!MenuServices::CleanImageCache()) return;
+    if (!DownloadManager::Instance->CleanImageCache()) return;
     using namespace Actions;
     cleanCacheTips->SetActive(true);
     SceneNodeExt::ReplaceAction(cleanCacheTips, 0,

@@ -1,6 +1,7 @@
 #include "screens/store/pack_tile.h"
 
 #include "content/config_pack_hot.h"
+#include "content/loading_mark.h"
 #include "core/global_store.h"
 #include "core/i18n.h"
 #include "core/saved_game_data.h"
@@ -9,11 +10,11 @@
 #include "screens/road/open_pack.h"
 #include "screens/store/pack_lists.h"
 #include "services/analytics_service.h"
-#include "ui/remote_image.h"
 
 void PackTile::Describe(Schema<PackTile>& schema) {
     schema.Field("packName", &PackTile::packName);
     schema.Field("image", &PackTile::image);
+    schema.Field("loadingMark", &PackTile::loadingMark);
     schema.Field("boxImage", &PackTile::boxImage);
     schema.Field("textCost", &PackTile::textCost);
     schema.Field("textFree", &PackTile::textFree);
@@ -29,7 +30,7 @@ void PackTile::Describe(Schema<PackTile>& schema) {
     schema.Handler("OnClick", &PackTile::OnClick);
 }
 
-void PackTile::SetItem(ConfigPacksPtr config, Ref<SceneNode> loading) {
+void PackTile::SetItem(ConfigPacksPtr config, Ref<LoadingMark> loading) {
     packConfig = std::move(config);
     storeLoadingMark = loading;
     newTagRed->SetActive(packConfig->newPack == 1);
@@ -58,14 +59,13 @@ void PackTile::StartLoad() {
     if (state.look == PackLists::TileLook::Pay) textCost->SetText(state.text);
     if (state.look == PackLists::TileLook::Free) textFree->SetText(I18N::GetText("main", "Free"));
     if (state.look == PackLists::TileLook::InProgress) textProgress->SetText(state.text);
-    image->Load(packConfig->thumbnail, packConfig->thumbnailSize);
+    loadingMark->LoadImage(image, packConfig->thumbnail, packConfig->thumbnailSize);
 }
 
 void PackTile::OnClick() {
-    if (!packConfig || opening) return;
-    opening = true;
+    if (!packConfig) return;
     AnalyticsService::LogEvent(ClickEvent(), "name", packConfig->name);
-    StartRoutine(Road::OpenPictureSet(packConfig, Key(), storeLoadingMark));
+    Road::OpenPictureSet(packConfig, Key(), *storeLoadingMark);
 }
 
 const char* UIPuzzleStoreListRowItem::Key() const {

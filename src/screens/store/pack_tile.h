@@ -5,7 +5,7 @@
 #include "engine/scene/schema.h"
 #include "engine/widgets/image.h"
 
-class RemoteImage;
+class LoadingMark;
 class Text;
 
 /// A pack as a tile of the store or of the new-packs list: its picture and name, and its price, "Free" or the
@@ -15,13 +15,14 @@ public:
     static void Describe(Schema<PackTile>& schema);
 
     /// `loading` covers the list's screen while a tapped pack's picture table comes.
-    void SetItem(ConfigPacksPtr config, Ref<SceneNode> loading);
+    void SetItem(ConfigPacksPtr config, Ref<LoadingMark> loading);
     /// Fills the tile and starts its picture.
     void StartLoad();
     void OnClick();
 
     Ref<Text> packName;
-    Ref<RemoteImage> image;
+    Ref<Image> image;
+    Ref<LoadingMark> loadingMark;
     Ref<Image> boxImage;
     Ref<Text> textCost;
     Ref<Text> textFree;
@@ -41,8 +42,7 @@ protected:
 
 private:
     ConfigPacksPtr packConfig;
-    Ref<SceneNode> storeLoadingMark;
-    bool opening = false;
+    Ref<LoadingMark> storeLoadingMark;
 };
 
 class UIPuzzleStoreListRowItem : public PackTile {

@@ -1,6 +1,8 @@
 #include "screens/store/ui_new_packs.h"
 
 #include "content/config_packs.h"
+#include "content/loading_mark.h"
+#include "content/local_tables.h"
 #include "core/global_store.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
@@ -11,7 +13,6 @@
 #include "screens/store/pack_lists.h"
 #include "screens/store/pack_tile.h"
 #include "services/analytics_service.h"
-#include "services/content_fetch.h"
 
 void UINewPacks::Describe(Schema<UINewPacks>& schema) {
     schema.Field("templateItem", &UINewPacks::templateItem);
@@ -24,9 +25,9 @@ void UINewPacks::Describe(Schema<UINewPacks>& schema) {
 }
 
 void UINewPacks::Start() {
-    EnsurePackTable();
+    LocalTables::EnsurePacks();
     AnalyticsService::LogEvent("enter_new_packs");
-    loadingMark->SetActive(false);
+    loadingMark->Node().SetActive(false);
     if (GlobalStore::Instance) {
         GlobalStore::Instance->AddCoinListener(*textCoin);
         GlobalStore::Instance->CoinAwardFlyTarget = textCoin->Node().Parent();

@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/schema.h"
 
+class LoadingMark;
 class ScrollView;
 class Text;
 class UINewPacksListRowItem;
@@ -17,7 +18,7 @@ public:
     Ref<UINewPacksListRowItem> templateItem;
     Ref<SceneNode> listContent;
     Ref<ScrollView> scroller;
-    Ref<SceneNode> loadingMark;
+    Ref<LoadingMark> loadingMark;
     Ref<Text> textCoin;
     Ref<SceneNode> emptyState;
 

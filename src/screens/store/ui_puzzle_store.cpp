@@ -7,6 +7,8 @@
 #include "actions/scene_node_ext.h"
 #include "actions/transform_actions.h"
 #include "content/config_packs.h"
+#include "content/loading_mark.h"
+#include "content/local_tables.h"
 #include "core/global_store.h"
 #include "engine/assets.h"
 #include "engine/scene/scenes.h"
@@ -20,7 +22,6 @@
 #include "screens/store/pack_tile.h"
 #include "screens/store/ui_puzzle_store_tab_button.h"
 #include "services/analytics_service.h"
-#include "services/content_fetch.h"
 
 namespace {
 
@@ -47,10 +48,10 @@ void UIPuzzleStore::Describe(Schema<UIPuzzleStore>& schema) {
 
 void UIPuzzleStore::Start() {
     using namespace Actions;
-    EnsurePackTable();
+    LocalTables::EnsurePacks();
     initList = false;
     tabButtons.clear();
-    loadingMark->SetActive(false);
+    loadingMark->Node().SetActive(false);
     showArrow = PrefsStore::GetInt("ShowScrollArraw", 1) == 1;
     arrow->SetActive(showArrow);
     if (showArrow) {

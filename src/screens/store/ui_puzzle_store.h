@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/schema.h"
 
+class LoadingMark;
 class ScrollView;
 class Text;
 class UIPuzzleStoreListRowItem;
@@ -30,7 +31,7 @@ public:
     Ref<UIPuzzleStoreListRowItem> templatePack;
     Ref<ScrollView> scroller;
     Ref<Text> textCoin;
-    Ref<SceneNode> loadingMark;
+    Ref<LoadingMark> loadingMark;
     Ref<SceneNode> arrow;
     Ref<SceneNode> emptyState;
 

@@ -9,10 +9,12 @@
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
-#include "screens/menu_services.h"
 #include "screens/wheel/temp_remove_ads_timer.h"
 #include "screens/wheel/wheel_spin.h"
+#include "services/ads_manager.h"
 #include "services/analytics_service.h"
+#include "services/log_event_service.h"
+#include "services/requesting_layer.h"
 #include "ui/utils.h"
 
 void ExtraBonusSpin::RewardConfig::Describe(Schema<RewardConfig>& schema) {
@@ -119,16 +121,16 @@ void ExtraBonusSpin::OnWatchAds() {
     if (Countdown() <= 0) {
         RequestExtraBonus(true, false);
     } else {
-        MenuServices::LogEvent("watch_ad_spin");
+        LogEventService::LogEvent("watch_ad_spin");
         Ref<ExtraBonusSpin> self(this);
-        MenuServices::Ping([self](bool answered) {
+        RequestingLayer::Instance->Ping([self](bool answered) {
             if (!self) return;
             if (!answered) {
                 self->EnableButtons(true);
                 return;
             }
-            MenuServices::LogEvent("req_show_rv_spin");
-            MenuServices::ShowRewardAd([self](bool complete) {
+            LogEventService::LogEvent("req_show_rv_spin");
+            AdsManager::Instance->ShowRewardAd([self](bool complete) {
                 if (self) self->HandleUserEarnedReward(complete);
             });
         });
@@ -146,38 +148,38 @@ void ExtraBonusSpin::RequestExtraBonus(bool complete, bool ads) {
         return;
     }
     EnableButtons(false);
-    MenuServices::LogEvent(ads ? "spin_ads_done" : "spin_free");
+    LogEventService::LogEvent(ads ? "spin_ads_done" : "spin_free");
     Ref<ExtraBonusSpin> self(this);
-    MenuServices::Request("v2/award/extra_bonus", {{"playerId", SavedGameData::Instance->playerId}},
-                          [self, ads](const std::optional<std::string>& text) {
-                              if (!self) return 0;
-                              // Whenever a request ends without a spin, the wheel's buttons come back, so that it can
-                              // be closed.
-                              if (!text) {
-                                  self->EnableButtons(true);
-                                  return 0;
-                              }
-                              const std::optional<WheelSpin::Reply> reply =
-                                  WheelSpin::ReadReply(*text, static_cast<int>(self->listRewardConfig.size()));
-                              if (!reply) {
-                                  self->EnableButtons(true);
-                                  return -1;
-                              }
-                              if (reply->ret < 0) {
-                                  self->EnableButtons(true);
-                                  return reply->ret;
-                              }
-                              if (ads) MenuServices::LogEvent("spin_ads_reward");
-                              int coin = 0;
-                              if (reply->award <= 0) {
-                                  GlobalStore::Instance->SetTempRemoveAdsTimer(reply->seconds);
-                              } else {
-                                  coin = reply->coin;
-                              }
-                              self->EnableButtons(false);
-                              self->OnSpin(coin, reply->award, reply->idx, ads);
-                              return 0;
-                          });
+    RequestingLayer::Instance->Request("v2/award/extra_bonus", {{"playerId", SavedGameData::Instance->playerId}},
+                                       [self, ads](const std::optional<std::string>& text) {
+                                           if (!self) return 0;
+                                           // Whenever a request ends without a spin, the wheel's buttons come back, so
+                                           // that it can be closed.
+                                           if (!text) {
+                                               self->EnableButtons(true);
+                                               return 0;
+                                           }
+                                           const std::optional<WheelSpin::Reply> reply = WheelSpin::ReadReply(
+                                               *text, static_cast<int>(self->listRewardConfig.size()));
+                                           if (!reply) {
+                                               self->EnableButtons(true);
+                                               return -1;
+                                           }
+                                           if (reply->ret < 0) {
+                                               self->EnableButtons(true);
+                                               return reply->ret;
+                                           }
+                                           if (ads) LogEventService::LogEvent("spin_ads_reward");
+                                           int coin = 0;
+                                           if (reply->award <= 0) {
+                                               GlobalStore::Instance->SetTempRemoveAdsTimer(reply->seconds);
+                                           } else {
+                                               coin = reply->coin;
+                                           }
+                                           self->EnableButtons(false);
+                                           self->OnSpin(coin, reply->award, reply->idx, ads);
+                                           return 0;
+                                       });
 }
 
 void ExtraBonusSpin::OnSpin(int coin, int award, int awardIdx, bool ads) {

@@ -1,14 +1,15 @@
 #include "screens/world/place_mark.h"
 
+#include "content/loading_mark.h"
 #include "core/i18n.h"
 #include "engine/text/text.h"
 #include "screens/world/world_map_ops.h"
 #include "services/analytics_service.h"
-#include "ui/remote_image.h"
 
 void PlaceMark::Describe(Schema<PlaceMark>& schema) {
     schema.Field("mark", &PlaceMark::mark);
     schema.Field("thumbnail", &PlaceMark::thumbnail);
+    schema.Field("loadingMark", &PlaceMark::loadingMark);
     schema.Field("textPlaceName", &PlaceMark::textPlaceName);
     schema.Field("ribbon", &PlaceMark::ribbon);
     schema.Field("costBG", &PlaceMark::costBG);
@@ -42,7 +43,7 @@ void PlaceMark::SetImage(GlobalStore::PICTURE_SET_AUTH look, int progress, Confi
     } else {
         textProgress->SetText(I18N::GetText("main", "Free"));
     }
-    thumbnail->Load(configPlace->placeMark, configPlace->placeMarkSize);
+    loadingMark->LoadImage(thumbnail, configPlace->placeMark, configPlace->placeMarkSize);
 }
 
 void PlaceMark::OnClick() {

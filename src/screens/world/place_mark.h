@@ -8,7 +8,7 @@
 #include "engine/scene/schema.h"
 #include "engine/widgets/image.h"
 
-class RemoteImage;
+class LoadingMark;
 class Text;
 class WorldMapOps;
 
@@ -26,7 +26,8 @@ public:
     const ConfigPacksPtr& Place() const { return configPlace; }
 
     Ref<Image> mark;  ///< The pin's ring, coloured by the look.
-    Ref<RemoteImage> thumbnail;
+    Ref<Image> thumbnail;
+    Ref<LoadingMark> loadingMark;
     Ref<Text> textPlaceName;
     Ref<Image> ribbon;
     Ref<SceneNode> costBG;

@@ -9,6 +9,8 @@
 #include "actions/transform_actions.h"
 #include "content/config_packs.h"
 #include "content/config_picture.h"
+#include "content/loading_mark.h"
+#include "content/local_tables.h"
 #include "core/global_store.h"
 #include "core/saved_game_data.h"
 #include "engine/scene/scenes.h"
@@ -24,7 +26,6 @@
 #include "screens/world/place_picking.h"
 #include "screens/world/world_map_ops.h"
 #include "services/analytics_service.h"
-#include "services/content_fetch.h"
 
 namespace {
 
@@ -63,12 +64,12 @@ void UIWorld::Describe(Schema<UIWorld>& schema) {
 }
 
 void UIWorld::Start() {
-    EnsurePackTable();
+    LocalTables::EnsurePacks();
     newPacksEntry->SetActive(false);
     plane->SetActive(false);
     aniChoosePuzzle->SetActive(false);
     guideClickMore->SetActive(false);
-    loadingConfig->SetActive(false);
+    loadingConfig->Node().SetActive(false);
     // The buttons wait below the screen until the map has found its place.
     mainButtons->SetAnchoredPosition(mainButtons->AnchoredPosition() - Vec2(0, BUTTONS_SLIDE));
     if (GlobalStore::Instance) {
@@ -209,9 +210,7 @@ void UIWorld::CheckInitializeGame() {
 }
 
 void UIWorld::OpenPack(const ConfigPacksPtr& pack) {
-    if (opening) return;
-    opening = true;
-    StartRoutine(Road::OpenPictureSet(pack, NavigationKey::WORLD, loadingConfig));
+    Road::OpenPictureSet(pack, NavigationKey::WORLD, *loadingConfig, Road::TableTiming::Timed);
 }
 
 void UIWorld::ChangeScene(const std::string& scene, const char* event) {

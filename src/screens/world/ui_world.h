@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/schema.h"
 
+class LoadingMark;
 class PlaceMark;
 class Text;
 class UINotifyContinue;
@@ -37,7 +38,7 @@ public:
     Ref<SceneNode> worldMap;  ///< The parent of the places, as large as the map picture.
     Ref<WorldMapOps> worldMapPanel;
     Ref<PlaceMark> templatePlaceMark;
-    Ref<SceneNode> loadingConfig;  ///< Covers the screen while a pack's picture table comes.
+    Ref<LoadingMark> loadingConfig;  ///< Covers the screen while a pack's picture table comes.
     Ref<SceneNode> mainButtons;
     Ref<Text> textCoin;
     Ref<Text> textLevel;
@@ -69,5 +70,4 @@ private:
     void ChangeScene(const std::string& scene, const char* event);
 
     bool buttonsShown = false;
-    bool opening = false;  // On the way to a pack: a second tap waits.
 };

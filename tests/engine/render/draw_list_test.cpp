@@ -52,6 +52,27 @@ TEST_F(DrawListTest, AChangeOfMaterialTextureOrClipEndsABatchAndAReturnStartsANe
     EXPECT_EQ(list.Batches()[3].clip, (Rect{0, 0, 500, 500}));
 }
 
+TEST_F(DrawListTest, AQuadJoinsAnEarlierBatchOfItsKindOnlyOverWhatItDoesNotCover) {
+    // Three buttons in a row, each a face and then its label over it: two batches, faces first.
+    for (int button = 0; button < 3; ++button) {
+        const float x = 200.0f * static_cast<float>(button);
+        list.Use(&material, texture.get());
+        list.AddRect({}, {x, 0, 180, 80}, {0, 1}, {1, 0}, WHITE_BYTES);
+        list.Use(&otherMaterial, otherTexture.get());
+        list.AddRect({}, {x + 20, 20, 140, 40}, {0, 1}, {1, 0}, WHITE_BYTES);
+    }
+    ASSERT_EQ(list.Batches().size(), 2u);
+    EXPECT_EQ(list.Batches()[0].material, &material);
+    EXPECT_EQ(list.Batches()[0].quadCount, 3);
+    EXPECT_EQ(list.Vertices()[4].position, (Vec2{200, 0})) << "the second face follows the first";
+
+    // A face over the second label must be drawn after it: it cannot join the faces' batch.
+    list.Use(&material, texture.get());
+    list.AddRect({}, {250, 30, 20, 20}, {0, 1}, {1, 0}, WHITE_BYTES);
+    ASSERT_EQ(list.Batches().size(), 3u);
+    EXPECT_EQ(list.Batches()[2].firstQuad, 6);
+}
+
 TEST_F(DrawListTest, QuadsOutsideTheClipOrUnderAFadedGroupAreSkipped) {
     list.state.clip = {0, 0, 100, 100};
     list.AddRect({}, {200, 200, 10, 10}, {0, 1}, {1, 0}, WHITE_BYTES);

@@ -144,6 +144,66 @@ TEST_F(ScrollViewTest, AChildThatTakesDragsMayPassThemOn) {
     EXPECT_GT(Offset(), 50);
 }
 
+/// Counts how often its node is drawn.
+class DrawCount : public Component, public DrawStep {
+public:
+    static void Describe(Schema<DrawCount>& /*schema*/) {}
+    Children Draw(DrawList& /*list*/) override {
+        ++draws;
+        return Children::Draw;
+    }
+    int draws = 0;
+};
+
+TEST_F(ScrollViewTest, ItemsScrolledOutOfTheViewportAreNotDrawnButATagHangingIntoItIs) {
+    RegisterComponent<DrawCount>("DrawCount");
+    // Items 100 high, one after another below the top of a list 400 high; each has a tag that hangs 20 below it.
+    std::string items;
+    for (int i = 0; i < 12; ++i) {
+        items += "            - {name: row" + std::to_string(i) + ", anchor: top, size: [300, 100], position: [0, " +
+                 std::to_string(-50 - 100 * i) +
+                 "], DrawCount: {}, children: [{name: tag, anchor: bottom, size: [40, 40], position: [0, -20], "
+                 "DrawCount: {}}]}\n";
+    }
+    SceneNode& list = *Build(R"yaml(
+- name: long
+  size: [600, 400]
+  ScrollView: {content: content}
+  children:
+    - name: viewport
+      anchor: stretch
+      children:
+        - name: content
+          anchor: stretch-top
+          size: [0, 1200]
+          children:
+)yaml" + items)[0];
+    Step();
+    const auto drawn = [&] {
+        DrawList drawList;
+        drawList.Begin({0, 0, 1080, 1920});
+        drawList.AddTree(list);
+        std::vector<std::string> rows;
+        SceneNode& content = *list.Find("content");
+        for (int i = 0; i < content.ChildCount(); ++i) {
+            SceneNode& row = content.Child(i);
+            if (row.Get<DrawCount>()->draws > 0) rows.push_back(row.Name());
+            if (row.Child(0).Get<DrawCount>()->draws > 0) rows.push_back(row.Name() + "/tag");
+            row.Get<DrawCount>()->draws = 0;
+            row.Child(0).Get<DrawCount>()->draws = 0;
+        }
+        return rows;
+    };
+    // Four rows fill the viewport; the fifth lies just below it, near enough for what hangs off its edges to show.
+    EXPECT_THAT(drawn(), ElementsAre("row0", "row0/tag", "row1", "row1/tag", "row2", "row2/tag", "row3", "row3/tag",
+                                     "row4", "row4/tag"));
+    list.Get<ScrollView>()->SetNormalizedPosition({0, 0});
+    Step();
+    // At the bottom the last rows show, with the one above them that the margin reaches.
+    EXPECT_THAT(drawn(), ElementsAre("row6", "row6/tag", "row7", "row7/tag", "row8", "row8/tag", "row9", "row9/tag",
+                                     "row10", "row10/tag", "row11", "row11/tag"));
+}
+
 TEST(ScrollMotion, RubberBandAndCoasting) {
     struct Case {
         float beyond, view, shownLow, shownHigh;

@@ -115,6 +115,15 @@ TEST_F(PainterTest, ANineSliceKeepsItsCornersAndStretchesItsMiddle) {
         EXPECT_THAT(At(pixels, x, y), NearRgb(BLUE)) << x << ", " << y;
     }
     EXPECT_THAT(At(pixels, 7, 8), NearRgb(BLACK));
+
+    // Hollow, the same frame leaves its middle to whatever lies under it.
+    list.Begin(list.View());
+    list.Use(nullptr, texture.get());
+    ImageShapes::AddNineSlice(list, {}, {8, 8, 48, 40}, frame, 1, PackColor(WHITE), true);
+    const Bitmap hollow = Render(list);
+    EXPECT_THAT(At(hollow, 30, 28), NearRgb(BLACK));
+    EXPECT_THAT(At(hollow, 11, 11), NearRgb(RED));
+    EXPECT_THAT(At(hollow, 8, 28), NearRgb(GREEN));
 }
 
 TEST_F(PainterTest, ARadialFillOfAQuarterCoversTheTopRightQuarter) {
