@@ -16,6 +16,8 @@
 #include "driver.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/scroll_view.h"
+#include "jigsaw/board_model.h"
+#include "jigsaw/jigsaw_game.h"
 #include "local_server.h"
 #include "sign_in.h"
 
@@ -25,6 +27,8 @@ namespace {
 
 constexpr double SCENE_TARGET_MS = 50;
 constexpr double SCROLL_TARGET_MS = 2;
+constexpr double START_TARGET_MS = 100;
+constexpr int LARGEST_BOARD_PIECES = 900;
 constexpr int STORE_PACKS = 300;
 constexpr int SETTLE_FRAMES = 120;
 
@@ -128,6 +132,49 @@ void BM_StoreScroll300Packs(benchmark::State& state) {
     state.counters["worst_ms"] = worst;
     state.counters["target_ms"] = SCROLL_TARGET_MS;
 }
+
+/// From a tap on the setup screen's Play with 30x30 chosen to the first drawn frame of the board with its 900 pieces
+/// made: the picture, its stamp and the ad-free answer come from the cache and the local back end.
+void BM_StartButtonToBoard(benchmark::State& state) {
+    Menus menus;
+    GlobalStore& store = *GlobalStore::Instance;
+    // As a player would come: the store, a pack, its Play; the first start brings the pictures into the cache.
+    const auto openSetup = [&] {
+        store.SetShardsNumLevelDesc("30x30");
+        menus.ChangeTo("World");
+        for (const char* button : {"store", "tile", "play"}) {
+            menus.driver->Tap(*menus.driver->CentreOf(button));
+            menus.driver->Step(SETTLE_FRAMES);
+        }
+        menus.driver->Step(SETTLE_FRAMES);
+    };
+    openSetup();
+    menus.driver->Tap(*menus.driver->CentreOf("play"));
+    menus.driver->Step(2 * SETTLE_FRAMES);
+    double worst = 0;
+    for (auto _ : state) {
+        openSetup();
+        const Vec2 play = *menus.driver->CentreOf("play");
+        menus.driver->Touch(0, PlatformEvent::Type::TouchDown, play);
+        menus.driver->Step(1);
+        const auto start = std::chrono::steady_clock::now();
+        menus.driver->Touch(0, PlatformEvent::Type::TouchUp, play);
+        bool ready = false;
+        for (int frame = 0; frame < 600 && !ready; ++frame) {
+            const auto games = Scenes::FindAll<JigsawGame>();
+            ready = !games.empty() && games.front()->Model().Count() == LARGEST_BOARD_PIECES &&
+                    games.front()->PieceNode(LARGEST_BOARD_PIECES - 1) != nullptr;
+            menus.driver->Step(1, false, true);
+        }
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (!ready) state.SkipWithError("the board did not come");
+        worst = std::max(worst, ms);
+        state.SetIterationTime(ms / 1000);
+    }
+    state.counters["worst_ms"] = worst;
+    state.counters["target_ms"] = START_TARGET_MS;
+}
+BENCHMARK(BM_StartButtonToBoard)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 BENCHMARK_CAPTURE(BM_SceneChange, World, std::string("World"))
     ->UseManualTime()
