@@ -166,11 +166,14 @@ void OpenDialog(const Data& dialog) {
     }
 }
 
-/// Message boxes outlive scene changes, so the dialogs of one entry are closed before the next.
+/// Message boxes and the coin store outlive scene changes, so the dialogs of one entry are closed before the next.
 void CloseDialogs() {
     for (MsgBox* box : Scenes::FindAll<MsgBox>()) box->Node().Destroy();
     if (DebugLayer::Instance) DebugLayer::Instance->Node().SetActive(false);
     if (UIManager::Instance && UIManager::Instance->msgRateUs) UIManager::Instance->msgRateUs->Node().SetActive(false);
+    if (UIManager::Instance && UIManager::Instance->coinStoreInstance) {
+        UIManager::Instance->coinStoreInstance->SetActive(false);
+    }
 }
 
 /// The picture that the camera and the album give: `photo: data/share-image.jpg`, from the package; else they cancel.
