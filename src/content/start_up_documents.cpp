@@ -23,35 +23,53 @@ constexpr int DEFAULT_EXTRA_BONUS_SECONDS = 300;
 
 }  // namespace
 
-void ApplyVersionDocument(const JsonValue& document) {
+VersionDocument ReadVersionDocument(const JsonValue& document) {
+    VersionDocument read;
+    read.api = document["API"].AsString();
+    read.apiGates = Texts(document["APIGates"]);
+    if (const JsonValue* blockApi = document.Find("BLOCK_API")) read.blockApi = blockApi->AsString();
+    read.logCollectors = Texts(document["LogServiceAPIs"]);
+    if (read.logCollectors.empty()) throw JsonError("\"LogServiceAPIs\" names no collector");
+    read.logCompressSizeThreshold = document["LogServiceCompressSizeThreshold"].AsInt();
+    read.logCompressRatioThreshold = static_cast<float>(document["LogServiceCompressRatioThreshold"].AsNumber());
+    read.logEnabled = document["LogServiceEnable"].AsInt() != 0;
+    read.downloadUrl = document["DownloadURL"].AsString();
+    read.downloadUrlGates = Texts(document["DownloadURLGates"]);
+    read.googlePlayUrl = document["GooglePlayURL"].AsString();
+    read.configVersion = document["ConfigVersion"].AsString();
+    read.appVersion = document["AppVersion"].AsString();
+    for (const JsonValue& pack : document["RecommendPlaces"].Items()) {
+        read.recommendPlaces.push_back(pack.IsString() ? pack.AsString() : std::to_string(pack.AsInt64()));
+    }
+    const JsonValue* wait = document.Find("ExtraBonusTime");
+    read.extraBonusSeconds = wait ? wait->AsInt() : DEFAULT_EXTRA_BONUS_SECONDS;
+    return read;
+}
+
+void ApplyVersionDocument(const VersionDocument& document) {
     GlobalStore& store = *GlobalStore::Instance;
-    store.API = document["API"].AsString();
+    store.API = document.api;
     store.APIGates.push_back(store.API);
-    for (std::string& gate : Texts(document["APIGates"])) store.APIGates.push_back(std::move(gate));
-    const JsonValue* blockApi = document.Find("BLOCK_API");
-    store.BLOCK_API = blockApi ? blockApi->AsString() : Settings::Current().DefaultBlockAPI;
+    store.APIGates.insert(store.APIGates.end(), document.apiGates.begin(), document.apiGates.end());
+    store.BLOCK_API = document.blockApi.value_or(Settings::Current().DefaultBlockAPI);
     RequestingLayer::Instance->InitAPIIndex();
     RequestingLayer::Instance->RequestPhotoHashes(10);
 
-    std::vector<std::string> collectors = Texts(document["LogServiceAPIs"]);
-    const int sizeThreshold = document["LogServiceCompressSizeThreshold"].AsInt();
-    const auto ratioThreshold = static_cast<float>(document["LogServiceCompressRatioThreshold"].AsNumber());
-    const bool enabled = document["LogServiceEnable"].AsInt() != 0;
-    if (collectors.empty()) throw JsonError("\"LogServiceAPIs\" names no collector");
-    LogEventService::Instance->Init(enabled, std::move(collectors), sizeThreshold, ratioThreshold);
+    LogEventService::Instance->Init(document.logEnabled, document.logCollectors, document.logCompressSizeThreshold,
+                                    document.logCompressRatioThreshold);
     LogEventService::LogEvent("app_open");
 
-    store.DownloadURL = document["DownloadURL"].AsString();
+    store.DownloadURL = document.downloadUrl;
     store.DownloadURLGates.push_back(store.DownloadURL);
-    for (std::string& gate : Texts(document["DownloadURLGates"])) store.DownloadURLGates.push_back(std::move(gate));
+    store.DownloadURLGates.insert(store.DownloadURLGates.end(), document.downloadUrlGates.begin(),
+                                  document.downloadUrlGates.end());
     DownloadManager::Instance->InitDownloadURLIndex();
 
-    store.GooglePlayURL = document["GooglePlayURL"].AsString();
-    store.ConfigVersion = document["ConfigVersion"].AsString();
-    store.AppVersion = document["AppVersion"].AsString();
-    SavedGameData::Instance->SetRecommendPlaces(document["RecommendPlaces"]);
-    const JsonValue* wait = document.Find("ExtraBonusTime");
-    store.ExtraBonusWaitingTime = wait ? wait->AsInt() : DEFAULT_EXTRA_BONUS_SECONDS;
+    store.GooglePlayURL = document.googlePlayUrl;
+    store.ConfigVersion = document.configVersion;
+    store.AppVersion = document.appVersion;
+    SavedGameData::Instance->SetRecommendPlaces(JsonValue::ArrayOf(document.recommendPlaces));
+    store.ExtraBonusWaitingTime = document.extraBonusSeconds;
     store.InitExtraBonusTimer();
 }
 

@@ -111,7 +111,8 @@ void UIEnterWorld::downloadVersionInfo(Continuation actionDone) {
         Bind(this, [this, actionDone](DownloadManager::EventType, const DownloadManager::Result& result) {
             try {
                 const auto& version = std::get<DownloadManager::EventResultVersion>(result);
-                StartUpDocuments::ApplyVersionDocument(JsonValue::Parse(version.data));
+                StartUpDocuments::ApplyVersionDocument(
+                    StartUpDocuments::ReadVersionDocument(JsonValue::Parse(version.data)));
             } catch (const std::exception& failure) {
                 onVersionFailed(failure);
                 return true;

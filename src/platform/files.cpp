@@ -20,9 +20,10 @@ constexpr off_t MAX_FILE_BYTES = 256 << 20;
 
 std::mutex faultMutex;
 FaultInjector::Decide decideFault;
+std::atomic<bool> faultsOn = false;
 
 [[noreturn]] void Fail(Operation operation, const Path& path, std::string_view reason) {
-    constexpr std::string_view VERBS[] = {"read", "write", "write", "remove", "list"};
+    constexpr std::string_view VERBS[] = {"read", "write", "write", "remove", "list", "write"};
     throw FileError(fmt::format("Cannot {} {}: {}", VERBS[static_cast<int>(operation)], path.string(), reason));
 }
 
@@ -31,6 +32,7 @@ FaultInjector::Decide decideFault;
 }
 
 void PassFaultPoint(Operation operation, const Path& path) {
+    if (!faultsOn.load(std::memory_order_relaxed)) return;
     const std::lock_guard lock(faultMutex);
     if (!decideFault) return;
     if (const auto fault = decideFault(operation, path)) Fail(operation, path, make_error_code(*fault).message());
@@ -92,6 +94,7 @@ public:
     }
 
     void Commit() {
+        PassFaultPoint(Operation::Sync, target);
         if (fdatasync(file.Get()) != 0) FailWithErrno(Operation::Write, target);
         PassFaultPoint(Operation::Rename, target);
         if (rename(path.c_str(), target.c_str()) != 0) FailWithErrno(Operation::Rename, target);
@@ -176,11 +179,13 @@ bool RemoveFolder(const Path& folder) {
 FaultInjector::FaultInjector(Decide decide) {
     const std::lock_guard lock(faultMutex);
     decideFault = std::move(decide);
+    faultsOn = true;
 }
 
 FaultInjector::~FaultInjector() {
     const std::lock_guard lock(faultMutex);
     decideFault = nullptr;
+    faultsOn = false;
 }
 
 }  // namespace Files

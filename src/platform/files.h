@@ -50,11 +50,13 @@ bool Remove(const Path& path);
 /// Deletes a folder with all that it holds. False when there was none. Throws `FileError`.
 bool RemoveFolder(const Path& folder);
 
-/// The points at which the disk can fail. `Write` passes `Write` (half of the bytes are out) and then `Rename`.
-enum class Operation { Read, Write, Rename, Remove, List };
+/// The points at which the disk can fail. `Write` passes `Write` (half of the bytes are out), `Sync` (all are out,
+/// not yet on the disk) and then `Rename`.
+enum class Operation { Read, Write, Rename, Remove, List, Sync };
 
 /// While it lives, every file operation first asks `decide`, on the operation's own thread, and fails with the error
-/// that it returns. This is how a test gets a full disk, or a failure of the n-th operation.
+/// that it returns. This is how a test gets a full disk, or a failure of the n-th operation. Without one, a fault
+/// point costs one relaxed load.
 class FaultInjector {
 public:
     using Decide = std::function<std::optional<std::errc>(Operation, const Path&)>;

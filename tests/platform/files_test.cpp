@@ -114,7 +114,7 @@ TEST_F(FilesTest, AWriteUnderWayIsAHiddenFileThatNoListingShows) {
 
 TEST_F(FilesTest, AFailureAtAnyPointOfAWriteKeepsTheOldFileWhole) {
     Files::Write(file, "old content");
-    for (int failing = 1; failing <= 2; ++failing) {
+    for (int failing = 1; failing <= 3; ++failing) {  // Write, Sync, Rename.
         for (const std::errc error : {std::errc::io_error, std::errc::no_space_on_device}) {
             int operations = 0;
             const Files::FaultInjector fault([&](Files::Operation, const fs::path&) -> std::optional<std::errc> {

@@ -21,6 +21,7 @@
 #include "platform/bitmap.h"
 #include "platform/platform.h"
 #include "platform/window.h"
+#include "timed_drawing.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void BM_ThumbnailsAndPictureArriving(benchmark::State& state) {
 
     // The frame's work up to the draw list, and apart from it the submission, which uploads new textures.
     double worst = 0;
+    double worstCpu = 0;  // The same in the main thread's processor time, which a crowded machine does not stretch.
     double worstSubmit = 0;
     double total = 0;
     int frames = 0;
@@ -107,10 +109,12 @@ void BM_ThumbnailsAndPictureArriving(benchmark::State& state) {
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
             while (arrived <= THUMBNAILS && std::chrono::steady_clock::now() < deadline) {
                 const auto start = std::chrono::steady_clock::now();
+                const double startCpu = ThreadCpuMs();
                 engine.Frame(FRAME, {}, platform.Poll(FRAME));
                 list.Begin({0, 0, static_cast<float>(SCREEN.width), static_cast<float>(SCREEN.height)});
                 for (SceneNode* top : engine.GetStage().TopLevelInDrawOrder()) list.AddTree(*top);
                 const auto built = std::chrono::steady_clock::now();
+                worstCpu = std::max(worstCpu, ThreadCpuMs() - startCpu);
                 painter.PaintScreen(list, viewport);
                 const auto submitted = std::chrono::steady_clock::now();
                 painter.Finish();
@@ -130,6 +134,7 @@ void BM_ThumbnailsAndPictureArriving(benchmark::State& state) {
     server.stop();
     serving.join();
     state.counters["worst_frame_ms"] = worst;
+    state.counters["worst_frame_cpu_ms"] = worstCpu;
     state.counters["worst_submit_ms"] = worstSubmit;
     state.counters["mean_frame_ms"] = frames ? total / frames : 0;
     state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());

@@ -7,12 +7,14 @@
 // background, the hint picture and 900 masked quads, in the same window of the same run.
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "child_run.h"
@@ -25,6 +27,7 @@
 #include "jigsaw/game_state_file.h"
 #include "jigsaw/jigsaw_game.h"
 #include "jigsaw/shard.h"
+#include "jigsaw_peak.h"
 #include "jigsaw_start.h"
 #include "platform/files.h"
 #include "timed_drawing.h"
@@ -254,7 +257,8 @@ void JigsawBareLoop(benchmark::State& state) {
 }
 BENCHMARK(JigsawBareLoop)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 
-/// The scene with all 900 pieces on the board, from loading to its pieces in place.
+/// The scene with all 900 pieces on the board, from loading to its pieces in place. The peak memory is that of a
+/// fresh process doing the same, so that the other cases of this program do not count.
 void JigsawResumeBoardInScene(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
@@ -264,11 +268,31 @@ void JigsawResumeBoardInScene(benchmark::State& state) {
     }
     state.counters["start_ms"] = total / double(state.iterations());
     state.counters["target_ms"] = 50;
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_rss_mb"] = double(usage.ru_maxrss) / 1024;
+    state.counters["peak_rss_mb"] = std::stod(ChildRun::Output(ChildRun::Program(), {JIGSAW_PEAK_CHILD}));
     state.counters["target_peak_mb"] = 220;
 }
 BENCHMARK(JigsawResumeBoardInScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+
+double MeasureJigsawPeakMegabytes() {
+    {
+        BigBoard board(true);
+        Driver& driver = *board.driver;
+        const Vec2 from = board.ScreenOf(850);
+        driver.Touch(0, PlatformEvent::Type::TouchDown, from);
+        for (int frame = 0; frame < 120; ++frame) {
+            driver.Touch(0, PlatformEvent::Type::TouchMove, from + Vec2(float(frame), float(frame) / 2));
+            board.timed->Frame();
+        }
+        driver.Touch(0, PlatformEvent::Type::TouchUp, from + Vec2(120, 60));
+        board.timed->Frame();
+    }
+    // The high-water mark of this process's own memory: its rusage would also count the parent's, which it took over
+    // for an instant when it was started.
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    throw std::runtime_error("no VmHWM in /proc/self/status");
+}

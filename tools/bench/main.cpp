@@ -9,12 +9,22 @@
 #include <iostream>
 
 #include "child_run.h"
+#include "jigsaw_peak.h"
 #include "start_to_title.h"
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], START_TO_TITLE_CHILD) == 0) {
         try {
             std::cout << MeasureStartToTitle(argv[2]) << "\n";
+            return 0;
+        } catch (const std::exception& error) {
+            std::cerr << "pelgrove-bench: " << error.what() << "\n";
+            return 1;
+        }
+    }
+    if (argc == 2 && std::strcmp(argv[1], JIGSAW_PEAK_CHILD) == 0) {
+        try {
+            std::cout << MeasureJigsawPeakMegabytes() << "\n";
             return 0;
         } catch (const std::exception& error) {
             std::cerr << "pelgrove-bench: " << error.what() << "\n";

@@ -166,11 +166,12 @@ void OpenDialog(const Data& dialog) {
     }
 }
 
-/// Message boxes and the coin store outlive scene changes, so the dialogs of one entry are closed before the next.
+/// Message boxes outlive scene changes, so the dialogs of one entry are closed before the next.
 void CloseDialogs() {
     for (MsgBox* box : Scenes::FindAll<MsgBox>()) box->Node().Destroy();
     if (DebugLayer::Instance) DebugLayer::Instance->Node().SetActive(false);
     if (UIManager::Instance && UIManager::Instance->msgRateUs) UIManager::Instance->msgRateUs->Node().SetActive(false);
+    // The coin store outlives scene changes, as the game's does: one entry's store is not the next entry's.
     if (UIManager::Instance && UIManager::Instance->coinStoreInstance) {
         UIManager::Instance->coinStoreInstance->SetActive(false);
     }

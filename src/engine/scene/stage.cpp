@@ -13,15 +13,13 @@ namespace {
 
 Stage* current = nullptr;
 
-// Filtered on the way, so that a board of hundreds of pieces that want no update costs the walk alone.
-template <typename Takes>
-void CollectRunning(const SceneNode& node, const Takes& takes, std::vector<Component*>& found) {
+void CollectRunning(const SceneNode& node, std::vector<Component*>& found) {
     for (const auto& component : node.Components()) {
-        if (component->IsRunning() && takes(*component)) found.push_back(component.get());
+        if (component->IsRunning()) found.push_back(component.get());
     }
     for (int i = 0; i < node.ChildCount(); ++i) {
         const SceneNode& child = node.Child(i);
-        if (child.ActiveInHierarchy()) CollectRunning(child, takes, found);
+        if (child.ActiveInHierarchy()) CollectRunning(child, found);
     }
 }
 
@@ -83,31 +81,44 @@ void Stage::RunStarts() {
     pendingStarts.clear();
 }
 
-std::vector<Component*> Stage::Collect(bool late) const {
-    const auto takes = [late](const Component& c) { return c.started && (late ? c.wantsLateUpdate : c.wantsUpdate); };
-    std::vector<Component*> found;
+Stage::Updating Stage::Collect() const {
+    Updating found;
+    // Only those that want a call: most components of a long list want none.
+    const auto collect = [&found](const auto& self, const SceneNode& node) -> void {
+        for (const auto& component : node.Components()) {
+            const Component& c = *component;
+            if (!c.started || !(c.wantsUpdate || c.wantsLateUpdate) || !c.IsRunning()) continue;
+            if (c.wantsUpdate) found.early.push_back(component.get());
+            if (c.wantsLateUpdate) found.late.push_back(component.get());
+        }
+        for (int i = 0; i < node.ChildCount(); ++i) {
+            if (node.Child(i).ActiveInHierarchy()) self(self, node.Child(i));
+        }
+    };
     for (SceneNode* node : TopLevelInDrawOrder()) {
-        if (node->ActiveInHierarchy()) CollectRunning(*node, takes, found);
+        if (node->ActiveInHierarchy()) collect(collect, *node);
     }
     return found;
 }
 
 void Stage::RunUpdates(float seconds) {
-    for (Component* component : Collect(false)) {
+    Updating found = Collect();
+    // What updates and routines stop or hide before the late updates is left out by the running test below.
+    lateUpdating = std::move(found.late);
+    for (Component* component : found.early) {
         if (component->IsAlive() && component->IsRunning()) Faults::Guard([&] { component->Update(seconds); });
     }
 }
 
 void Stage::RunLateUpdates() {
-    for (Component* component : Collect(true)) {
+    for (Component* component : std::exchange(lateUpdating, {})) {
         if (component->IsAlive() && component->IsRunning()) Faults::Guard([&] { component->LateUpdate(); });
     }
 }
 
 void Stage::BroadcastPause(bool paused) {
     std::vector<Component*> found;
-    CollectRunning(
-        *root, [](const Component&) { return true; }, found);
+    CollectRunning(*root, found);
     for (Component* component : found) {
         if (component->IsAlive() && component->IsRunning()) {
             Faults::Guard([&] { component->OnApplicationPause(paused); });

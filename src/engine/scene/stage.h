@@ -47,8 +47,12 @@ public:
     int NextNodeId() { return ++lastNodeId; }
 
 private:
-    /// The running components that want `Update` or `LateUpdate`, in hierarchy order.
-    std::vector<Component*> Collect(bool late) const;
+    struct Updating {
+        std::vector<Component*> early;
+        std::vector<Component*> late;
+    };
+    /// The running components that want `Update` and those that want `LateUpdate`, in hierarchy order, from one walk.
+    Updating Collect() const;
     void SwapScene();
 
     Vec2 screenSize;
@@ -57,6 +61,8 @@ private:
     std::vector<Ref<Component>> pendingStarts;
     std::vector<Ref<SceneNode>> pendingDestroys;
     std::vector<std::unique_ptr<SceneNode>> graveyard;
+    // Found with this frame's updates; memory is freed only at the frame's end, so the pointers hold until then.
+    std::vector<Component*> lateUpdating;
     std::string requestedScene;
     std::string sceneName;
     int lastNodeId = 0;
