@@ -29,6 +29,8 @@
 #include "jigsaw/board_ops.h"
 #include "jigsaw/jigsaw_game.h"
 #include "jigsaw/shard.h"
+#include "jigsaw/ui_game.h"
+#include "jigsaw/ui_game_panel_setting.h"
 #include "jigsaw/ui_game_top.h"
 #include "screens/bonus/coin_store.h"
 #include "screens/bonus/ui_bonus.h"
@@ -169,6 +171,8 @@ void RegisterGameComponents() {
     RegisterComponent<UIDailyItem>("UIDailyItem");
     RegisterComponent<UIDailyMonthItem>("UIDailyMonthItem");
     RegisterComponent<UIDailyToday>("UIDailyToday");
+    RegisterComponent<UIGame>("UIGame");
+    RegisterComponent<UIGamePanelSetting>("UIGamePanelSetting");
     RegisterComponent<UIGameTop>("UIGameTop");
     RegisterComponent<UIHistory>("UIHistory");
     RegisterComponent<UIHistoryListRowItem>("UIHistoryListRowItem");

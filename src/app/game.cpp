@@ -86,8 +86,8 @@ void Game::SetPaused(bool paused) {
 void Game::Draw() {
     if (drawing == Drawing::Skip) return;
     // Cameras first: what they draw into may show on the screen.
-    for (Camera* camera : Scenes::FindAll<Camera>()) {
-        if (camera->IsRunning()) camera->Render();
+    for (const Ref<Camera>& camera : Camera::Running()) {
+        if (camera && camera->IsRunning()) camera->Render();
     }
     auto list = std::make_unique<DrawList>();
     FillList(*list, engine->GetStage());

@@ -8,8 +8,10 @@
 #include "core/global_store.h"
 #include "core/saved_game_data.h"
 #include "engine/assets.h"
+#include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/toggle.h"
@@ -58,11 +60,25 @@ void JigsawGame::Describe(Schema<JigsawGame>& schema) {
     schema.Field("toggleRowCount", &JigsawGame::toggleRowCount);
     schema.Field("gameTop", &JigsawGame::gameTop);
     schema.Field("gameOver", &JigsawGame::gameOver);
-    schema.Field("textGameOverTime", &JigsawGame::textGameOverTime);
+    schema.Optional("endRays", &JigsawGame::endRays);
     schema.Field("bottomGrass", &JigsawGame::bottomGrass);
+    schema.Field("bottomGrassAnchor", &JigsawGame::bottomGrassAnchor);
+    schema.Field("textPictureDesc", &JigsawGame::textPictureDesc);
+    schema.Field("continueText", &JigsawGame::continueText);
+    schema.Field("goHomeText", &JigsawGame::goHomeText);
+    schema.Field("aniGameOver", &JigsawGame::aniGameOver);
+    schema.Field("aniControllerOffline", &JigsawGame::aniControllerOffline);
+    schema.Field("audioClipSucc", &JigsawGame::audioClipSucc);
+    schema.Field("btnShareFacebook", &JigsawGame::btnShareFacebook);
+    schema.Field("btnSavePhoto", &JigsawGame::btnSavePhoto);
+    schema.Field("cameraCapture", &JigsawGame::cameraCapture);
+    schema.Field("imageCapturePhoto", &JigsawGame::imageCapturePhoto);
+    schema.Field("gridMask", &JigsawGame::gridMask);
     schema.Field("themeBackgrounds", &JigsawGame::themeBackgrounds);
     schema.Handler("OnSwitchCandidateRowCount", &JigsawGame::OnSwitchCandidateRowCount);
     schema.Handler("OnSwitchCandidateShardSize", &JigsawGame::OnSwitchCandidateShardSize);
+    schema.Handler("OnClickDownloadPhoto", &JigsawGame::OnClickDownloadPhoto);
+    schema.Handler("OnClickShareFacebook", &JigsawGame::OnClickShareFacebook);
 }
 
 void JigsawGame::Start() {

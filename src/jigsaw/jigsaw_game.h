@@ -1,28 +1,37 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/input/pointer_event.h"
 #include "engine/render/material.h"
+#include "engine/routines/routine.h"
 #include "engine/scene/scene_node.h"
 #include "jigsaw/autosave_deadline.h"
 #include "jigsaw/board_model.h"
 #include "jigsaw/tray_layout.h"
 
 class BoardOps;
+class Button;
+class Camera;
 class Image;
 class ScrollView;
 class Shard;
 class Text;
 class Toggle;
+class UIGame;
 class UIGameTop;
 
 /// The controller of the jigsaw scene: it cuts the picture into pieces, keeps the board model that every piece's node
 /// follows, and hands each concern to a source file of its own: the tray (`jigsaw_game_tray.cpp`), the drop, join and
 /// lock tests (`jigsaw_game_joining.cpp`), the saved board (`jigsaw_game_saving.cpp`), the board view
-/// (`jigsaw_game_view.cpp`), the tray commands (`jigsaw_game_commands.cpp`) and the end (`jigsaw_game_ending.cpp`).
+/// (`jigsaw_game_view.cpp`), the tray commands (`jigsaw_game_commands.cpp`), the look that the settings panel changes
+/// (`jigsaw_game_look.cpp`), the end
+/// (`jigsaw_game_ending.cpp`) and the finished picture's capture for the gallery and for a share
+/// (`jigsaw_game_capture.cpp`).
 ///
 /// The model is the truth: a piece's node lies where the model says, in the board's frame, except while a finger or an
 /// animation carries it. A group under the finger or in the middle of a turn is already where the model will have it.
@@ -73,10 +82,33 @@ public:
     void ShowInputBlocker(float seconds);
     void OnSwitchCandidateRowCount(bool twoRows);
     void OnSwitchCandidateShardSize();
+    // The look, as the settings panel and the set-up change it (jigsaw_game_look.cpp)
+
     void TogglePicture(bool enabled);
     void OnChangeHintLevel(float level);
+    void OnChangeMagnetic(float magnetic);
+    /// Each stores its value; `preview` keeps the pieces as they are and shows it on the panel's preview alone.
+    void OnChangeSaturation(float value, bool preview);
+    void OnChangeBrightness(float value, bool preview);
+    void OnChangeContrast(float value, bool preview);
+    /// The settings panel's small copy of the picture, which shows the colour values before the pieces take them.
+    void SetAdjustColorPreview(Image& preview);
+    /// A negative value leaves that property as it is.
     void ApplyAdjustColor(bool preview, float saturation, float brightness, float contrast);
     void SwitchTheme(int index);
+
+    // The end (jigsaw_game_ending.cpp, jigsaw_game_capture.cpp)
+
+    void ShowGrass();
+    /// The coins fly from the middle of the screen to the coin counter; `done` runs when they land.
+    void ShowCoinFly(int coins, std::function<void()> done);
+    void OnClickDownloadPhoto();
+    void CapturePhoto();
+    void OnClickShareFacebook();
+    void CapturePhotoForShare();
+    /// The share award's reply: the limit message, or the coins' flight and the new balance.
+    void OnShareAwardReply(const std::string& text);
+    bool SavingPhoto() const { return savingPhoto; }
 
     // The saved board
 
@@ -142,8 +174,13 @@ private:
     void SetUpBoardArea();
     Vec2 ClampInScreen(Vec2 world) const;
 
-    // The end (jigsaw_game_ending.cpp)
+    // The end (jigsaw_game_ending.cpp, jigsaw_game_capture.cpp)
     void ShowEndAnimation();
+    /// Renders the finished picture, with the piece outlines or without, and reads it back as an opaque bitmap.
+    Routine Capture(bool outlines, Bitmap& picture);
+    Routine SavePhotoRoutine();
+    Routine SharePhotoRoutine();
+    void OnShareResult(bool shared);
 
     // Scene references
     Ref<SceneNode> screenRectTransform;
@@ -169,8 +206,21 @@ private:
     Ref<Toggle> toggleRowCount;
     Ref<UIGameTop> gameTop;
     Ref<SceneNode> gameOver;
-    Ref<Text> textGameOverTime;
+    Ref<SceneNode> endRays;  // Behind the solved picture, online only.
     Ref<SceneNode> bottomGrass;
+    Ref<SceneNode> bottomGrassAnchor;
+    Ref<Text> textPictureDesc;
+    Ref<SceneNode> continueText;
+    Ref<SceneNode> goHomeText;
+    Ref<Animator> aniGameOver;
+    AnimatorController aniControllerOffline;
+    std::string audioClipSucc;  // A sound of the package, such as "sounds/success.wav".
+    Ref<Button> btnShareFacebook;
+    Ref<Button> btnSavePhoto;
+    Ref<Camera> cameraCapture;
+    Ref<Image> imageCapturePhoto;
+    Ref<Image> gridMask;
+    Ref<Image> imageAdjustColorPreview;
     std::vector<Ref<Image>> themeBackgrounds;  ///< One per board theme, in theme order.
 
     MaterialPtr pieceMaterial;
@@ -195,6 +245,7 @@ private:
     float holdingLockedSince = -1;
     bool seeThrough = false;
 
+    bool savingPhoto = false;  // A save is under way; the button waits for its result.
     bool loadingGameState = false;
     bool photoDone = false;
     bool gamePaused = false;

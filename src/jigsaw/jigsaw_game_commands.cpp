@@ -1,4 +1,4 @@
-// The top bar's commands on the tray as a whole (frame first, all in, all out) and on the board's look.
+// The top bar's commands on the tray as a whole: frame first, all in, all out.
 
 #include "actions/composites.h"
 #include "actions/instants.h"
@@ -88,29 +88,4 @@ void JigsawGame::AllShardsOut() {
         PutIntoTray(index, false);
     }
     ShuffleCandidates();
-}
-
-void JigsawGame::TogglePicture(bool enabled) {
-    boardImage->SetEnabled(enabled);
-    OnChangeHintLevel(GlobalStore::Instance->HintLevel());
-}
-
-void JigsawGame::OnChangeHintLevel(float level) {
-    boardImage->SetAlpha(level);
-    GlobalStore::Instance->SetHintLevel(level);
-}
-
-void JigsawGame::ApplyAdjustColor(bool preview, float saturation, float brightness, float contrast) {
-    std::vector<MaterialPtr> materials;
-    if (!preview) materials = {pieceMaterial, shineMaterial, transparentMaterial, boardImage->GetMaterial()};
-    for (const MaterialPtr& material : materials) {
-        if (!material) continue;
-        if (saturation >= 0) material->SetFloat("_Saturation", saturation);
-        if (brightness >= 0) material->SetFloat("_Brightness", brightness);
-        if (contrast >= 0) material->SetFloat("_Contrast", contrast);
-    }
-}
-
-void JigsawGame::SwitchTheme(int index) {
-    for (int k = 0; k < int(themeBackgrounds.size()); ++k) themeBackgrounds[k]->Node().SetActive(k == index);
 }

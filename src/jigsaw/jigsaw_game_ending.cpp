@@ -1,4 +1,6 @@
-// The finished picture: its records, then the board's bow, the game-over card and the grass rising at the foot.
+// The finished picture: its records, then the board's bow, the game-over presentation and the grass rising at the foot.
+
+#include <algorithm>
 
 #include "actions/composites.h"
 #include "actions/eases.h"
@@ -6,16 +8,23 @@
 #include "actions/scene_node_ext.h"
 #include "actions/transform_actions.h"
 #include "content/config_picture.h"
+#include "core/audio_manager.h"
 #include "core/global_store.h"
 #include "core/saved_game_data.h"
 #include "engine/text/text.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "jigsaw/board_ops.h"
 #include "jigsaw/jigsaw_game.h"
-#include "jigsaw/jigsaw_services.h"
 #include "jigsaw/shard.h"
+#include "platform/audio.h"
 #include "platform/log.h"
 #include "platform/prefs_store.h"
+#include "services/ads_manager.h"
 #include "services/analytics_service.h"
+#include "services/log_event_service.h"
+#include "services/requesting_layer.h"
+#include "ui/utils.h"
 
 namespace {
 
@@ -28,6 +37,8 @@ constexpr float TOP_BAR_RISE = 300;
 constexpr float TRAY_DROP = 1200;
 constexpr float BOARD_RAISE = 98;
 constexpr float GRASS_SECONDS = 4.1f;
+constexpr float MUSIC_FADE_SECONDS = 1.5f;
+constexpr int MARK_DONE_RETRIES = 0;  // The request layer counts its own retries up from here.
 
 }  // namespace
 
@@ -44,7 +55,10 @@ void JigsawGame::OnPhotoDone() {
         Log::Error("The solved picture {} has no record to mark", key);
     }
     SavedGameData::RemoveGameState(key);
-    JigsawServices::MarkPhotoDone(packId, photoId);
+    const std::string& playerId = SavedGameData::Instance->playerId;
+    if (RequestingLayer::Instance && !playerId.empty()) {
+        RequestingLayer::Instance->RequestPhotoMarkDone(playerId, packId, photoId, MARK_DONE_RETRIES);
+    }
     AnalyticsService::LogEvent("photo_done", "name", key);
     PrefsStore::DeleteKey("last_game_info");
     PrefsStore::Save();
@@ -55,35 +69,78 @@ void JigsawGame::OnPhotoDone() {
     }
     ShowEndAnimation();
     auto yesNo = [](bool on) { return std::string(on ? "True" : "False"); };
-    JigsawServices::LogEvent("photo_done", {{"pack_id", packId},
-                                            {"photo_id", photoId},
-                                            {"shard_num", store.ShardsNumLevelDesc()},
-                                            {"rotate", yesNo(store.AllowRotate())},
-                                            {"pic_off", yesNo(store.PictureOff())},
-                                            {"shape", std::to_string(store.ShardShape())},
-                                            {"time", fmt::format("{}", gameTime)}});
+    LogEventService::LogEvent("photo_done", LogEventService::Parameters{{"pack_id", packId},
+                                                                        {"photo_id", photoId},
+                                                                        {"shard_num", store.ShardsNumLevelDesc()},
+                                                                        {"rotate", yesNo(store.AllowRotate())},
+                                                                        {"pic_off", yesNo(store.PictureOff())},
+                                                                        {"shape", std::to_string(store.ShardShape())},
+                                                                        {"time", fmt::format("{}", gameTime)}});
 }
 
 void JigsawGame::ShowEndAnimation() {
     using namespace Actions;
+    GlobalStore& store = *GlobalStore::Instance;
+    store.GamePlaying = false;
+    if (store.IsOfflineMode()) {
+        btnShareFacebook->SetInteractable(false);
+        aniGameOver->SetController(aniControllerOffline);
+    }
     boardOps->SetEnabled(false);
     boardOps->Node().SetHitTarget(false);
-    boarder->SetActive(false);
+    boardImage->Node().SetHitTarget(false);
     bottomGrass->SetActive(false);
+    if (AdsManager::Instance) {
+        AdsManager::Instance->HideBannerAd();
+        AdsManager::Instance->DestroyBannerAds();
+    }
+    const bool packDone =
+        store.configPicture && SavedGameData::Instance->GetPackProgress(store.configPicture->packId) == -1;
+    goHomeText->SetActive(packDone);
+    continueText->SetActive(!packDone);
+    if (AudioManager::Instance) {
+        const float volume = AudioManager::Instance->FadeOutBG(MUSIC_FADE_SECONDS);
+        AudioManager::Instance->PlaySoundOneShot(audioClipSucc);
+        SceneNodeExt::RunAction(
+            &Node(), Sequence::Create(DelayTime::Create(Audio::ClipSeconds(audioClipSucc)), CallFunc::Create([volume] {
+                                          if (AudioManager::Instance) {
+                                              AudioManager::Instance->FadeInBG(MUSIC_FADE_SECONDS, volume);
+                                          }
+                                      })));
+    }
+    boarder->SetActive(false);
+    const Vec2 boardSize = boardNode->Size();
+    const float side = std::min(boardSize.x, boardSize.y);
     SceneNodeExt::RunAction(topPanel, MoveBy::Create(PANELS_OUT_SECONDS, Vec3(0, TOP_BAR_RISE, 0), true));
     SceneNodeExt::RunAction(trayPanel, MoveBy::Create(PANELS_OUT_SECONDS, Vec3(0, -TRAY_DROP, 0), true));
-    const float side = BoardGeometry::pictureSide;
-    SceneNodeExt::RunAction(boardNode,
-                            Parallel::Create(ScaleTo::Create(FIRST_ZOOM_SECONDS, Vec3(1, 1, 1)),
-                                             MoveTo::Create(FIRST_ZOOM_SECONDS, Vec3(0, BOARD_RAISE, 0), true)));
+    SceneNodeExt::RunAction(
+        boardNode, Parallel::Create(ScaleTo::Create(FIRST_ZOOM_SECONDS, Vec3(BoardGeometry::pictureSide / side)),
+                                    MoveTo::Create(FIRST_ZOOM_SECONDS, Vec3(0, BOARD_RAISE, 0), true)));
+    textPictureDesc->SetText(store.configPicture ? store.configPicture->desc : std::string());
     auto second = ::Bind(this, [this, side] {
         SceneNodeExt::RunAction(boardNode, ScaleTo::Create(SECOND_ZOOM_SECONDS, Vec3(FINAL_BOARD_SIDE / side)));
-        textGameOverTime->SetText(GetGameTimeString());
         gameOver->SetActive(true);
-        bottomGrass->SetActive(true);
-        const Vec3 rest = bottomGrass->LocalPosition();
-        bottomGrass->SetLocalPosition(rest - Vec3(0, bottomGrass->Size().y, 0));
-        SceneNodeExt::RunAction(bottomGrass, EaseExpoOut::Create(MoveTo::Create(GRASS_SECONDS, rest, true)));
+        aniGameOver->SetEnabled(true);
+        if (endRays && !GlobalStore::Instance->IsOfflineMode()) endRays->SetActive(true);
+        ShowGrass();
     });
     SceneNodeExt::RunAction(&Node(), Sequence::Create(DelayTime::Create(SECOND_ZOOM_AFTER), CallFunc::Create(second)));
+}
+
+void JigsawGame::ShowGrass() {
+    using namespace Actions;
+    Log::Debug("show grass");
+    bottomGrass->SetActive(true);
+    const float scale = screenRectTransform->Size().x / bottomGrass->Size().x;
+    bottomGrass->SetLocalScale(scale);
+    // The strip's top edge, which its pivot holds, rises no higher than its anchor and no higher than its own height
+    // above the foot of the screen, whose rectangle is the strip's parent frame.
+    const Vec3 at = bottomGrass->LocalPosition();
+    const float y = std::min(bottomGrassAnchor->LocalPosition().y,
+                             screenRectTransform->LocalRect().y + scale * bottomGrass->Size().y);
+    SceneNodeExt::RunAction(bottomGrass, EaseExpoOut::Create(MoveTo::Create(GRASS_SECONDS, Vec3(at.x, y, at.z), true)));
+}
+
+void JigsawGame::ShowCoinFly(int coins, std::function<void()> done) {
+    Utils::showCoinFly(screenRectTransform->Position(), coins, std::move(done));
 }

@@ -8,9 +8,9 @@
 #include "core/saved_game_data.h"
 #include "engine/widgets/scroll_view.h"
 #include "jigsaw/jigsaw_game.h"
-#include "jigsaw/jigsaw_services.h"
 #include "jigsaw/shard.h"
 #include "jigsaw/tray_layout.h"
+#include "services/log_event_service.h"
 
 namespace {
 
@@ -139,6 +139,6 @@ void JigsawGame::OnSwitchCandidateRowCount(bool twoRows) {
 void JigsawGame::OnSwitchCandidateShardSize() {
     GlobalStore& store = *GlobalStore::Instance;
     store.SetCandidateShardSizeLevel((store.CandidateShardSizeLevel() + 1) % traySizeLevels);
-    JigsawServices::LogEvent("change_shard_size");
+    LogEventService::LogEvent("change_shard_size");
     OnUpdateCandidateShardSize();
 }

@@ -4,6 +4,10 @@
 #include "actions/instants.h"
 #include "actions/scene_node_ext.h"
 #include "actions/value_actions.h"
+#include "content/config_daily.h"
+#include "content/config_packs.h"
+#include "content/config_picture.h"
+#include "core/audio_manager.h"
 #include "core/global_store.h"
 #include "core/i18n.h"
 #include "core/saved_game_data.h"
@@ -12,7 +16,11 @@
 #include "engine/text/text.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/toggle.h"
+#include "jigsaw/continue_target.h"
 #include "jigsaw/jigsaw_game.h"
+#include "jigsaw/ui_game_panel_setting.h"
+#include "screens/road/change_scene.h"
+#include "services/ads_manager.h"
 
 namespace {
 
@@ -20,8 +28,9 @@ constexpr float TIP_SECONDS = 3;
 constexpr float TIP_FADE_SECONDS = 0.3f;
 constexpr float TIP_PADDING = 160;
 constexpr float COMMAND_BLOCK_SECONDS = 0.4f;
-// Where the player goes on from the board: the menus' first screen.
-constexpr const char* LEAVE_SCENE = "Loading";
+// Where a saved board is left for: the setup screen of its picture.
+constexpr const char* LEAVE_SCENE = "LevelSelect";
+constexpr const char* SETTINGS_TEMPLATE = "game-settings";
 
 }  // namespace
 
@@ -37,6 +46,7 @@ void UIGameTop::Describe(Schema<UIGameTop>& schema) {
     schema.Handler("OnClickAllOut", &UIGameTop::OnClickAllOut);
     schema.Handler("OnToggleLockScreen", &UIGameTop::OnToggleLockScreen);
     schema.Handler("OnClickPreview", &UIGameTop::OnClickPreview);
+    schema.Handler("OnClickSetting", &UIGameTop::OnClickSetting);
     schema.Handler("OnClickExit", &UIGameTop::OnClickExit);
     schema.Handler("OnClickRestart", &UIGameTop::OnClickRestart);
     schema.Handler("OnClickSaveAndLeave", &UIGameTop::OnClickSaveAndLeave);
@@ -51,7 +61,7 @@ void UIGameTop::Start() {
 }
 
 bool UIGameTop::IsPopupShow() const {
-    return exitBox->ActiveSelf() || panelPreview->ActiveSelf();
+    return exitBox->ActiveSelf() || (panelSetting && panelSetting->ActiveSelf()) || panelPreview->ActiveSelf();
 }
 
 void UIGameTop::ShowTip(std::string_view group, std::string_view key) {
@@ -121,6 +131,17 @@ void UIGameTop::OnClickPreview() {
     panelPreview->SetActive(!panelPreview->ActiveSelf());
 }
 
+void UIGameTop::OnClickSetting() {
+    if (!panelSetting) {
+        // Over everything else of the board's scene.
+        SceneNode& panel = Scenes::LoadTemplate(SETTINGS_TEMPLATE, &jigsawGame->Node());
+        panel.Get<UIGamePanelSetting>()->Attach(*jigsawGame);
+        panelSetting = &panel;
+    }
+    panelSetting->SetActive(true);
+    if (AdsManager::Instance) AdsManager::Instance->HideBannerAd();
+}
+
 void UIGameTop::OnClickExit() {
     exitBox->SetActive(true);
     jigsawGame->SetGamePaused(true);
@@ -137,7 +158,7 @@ void UIGameTop::OnClickSaveAndLeave() {
     jigsawGame->SetGamePaused(false);
     jigsawGame->SaveGameState();
     jigsawGame->SaveCandidateOrder();
-    Scenes::Load(LEAVE_SCENE);
+    Road::ChangeScene(LEAVE_SCENE);
 }
 
 void UIGameTop::OnClickCloseExit() {
@@ -146,5 +167,43 @@ void UIGameTop::OnClickCloseExit() {
 }
 
 void UIGameTop::OnClickContinue() {
-    Scenes::Load(LEAVE_SCENE);
+    if (AudioManager::Instance) AudioManager::Instance->ResetMusicVolumn();
+    GlobalStore& store = *GlobalStore::Instance;
+    const SavedGameData& saved = *SavedGameData::Instance;
+    if (store.PackType == GlobalStore::PT_OFFLINE_PACK) {
+        const std::string packId = store.configPhotoPack ? store.configPhotoPack->packId : std::string();
+        const auto& photos = store.offlinePackPhotos;
+        for (std::size_t i = 0; i < photos.size(); ++i) {
+            if (saved.IsPhotoDone(packId, photos[i].photoId)) continue;
+            store.targetPhotoIdx = int(i);
+            Road::ChangeScene("LevelSelect");
+            return;
+        }
+        Road::ChangeScene("OfflinePacks");
+        return;
+    }
+    if (store.PackType == GlobalStore::PT_OFFLINE_PROGRESS) {
+        Road::ChangeScene("LevelSelect");
+        return;
+    }
+    const std::string packId = store.configPicture ? store.configPicture->packId : std::string();
+    if (saved.GetPackProgress(packId) == -1) {
+        store.PopScene();
+        Road::ChangeScene("World");
+        return;
+    }
+    if (store.PackType == GlobalStore::PT_DAILY) {
+        std::vector<DailyEntry> month;
+        if (const auto* configs = ConfigDaily::GetConfigs(store.dateMonth)) {
+            for (const ConfigDailyPtr& config : *configs) month.push_back({config->date, config->idx});
+        }
+        const auto target = NextDailyTarget(
+            month, ConfigDaily::todayDate(),
+            [&saved](const std::string& pack, const std::string& photo) { return saved.IsPhotoDone(pack, photo); });
+        if (target) store.targetPhotoIdx = *target;
+        Road::ChangeScene("LevelSelect");
+        return;
+    }
+    store.targetPhotoIdx = saved.GetFirstUndonePhotoIndex(packId);
+    Road::ChangeScene("LevelSelect");
 }

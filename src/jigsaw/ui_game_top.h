@@ -11,7 +11,7 @@ class Text;
 class Toggle;
 
 /// The bar over the board: the tip line for short notices, the tray commands, the board lock, the picture's preview,
-/// the exit box, and the way on once the picture is done.
+/// the settings panel, the exit box, and the way on once the picture is done.
 class UIGameTop : public Component {
 public:
     static void Describe(Schema<UIGameTop>& schema);
@@ -26,6 +26,7 @@ public:
     void OnClickAllIn();
     void OnClickAllOut();
     void OnToggleLockScreen(bool on);
+    void OnClickSetting();
     void OnClickPreview();
     void OnClickExit();
     void OnClickRestart();
@@ -43,6 +44,7 @@ private:
     Ref<SceneNode> tips;
     Ref<Text> tipsText;
     Ref<Toggle> toggleLockScreen;
+    Ref<SceneNode> panelSetting;  // Built on first use.
     Ref<SceneNode> panelPreview;
     Ref<SceneNode> exitBox;
     std::deque<std::string> tipsQueue;

@@ -69,7 +69,7 @@ public:
             const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
             for (const auto& transfer : running) {
                 transfer->secondsWaited += waited.count();
-                transfer->secondsSilent += waited.count();
+                if (transfer->IsSent()) transfer->secondsSilent += waited.count();
             }
         }
     }

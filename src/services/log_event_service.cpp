@@ -6,7 +6,6 @@
 #include "core/saved_game_data.h"
 #include "engine/frame_time.h"
 #include "engine/routines/routine.h"
-#include "jigsaw/jigsaw_services.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/log.h"
@@ -24,9 +23,6 @@ constexpr const char* INDEX_KEY = "CurLogServiceAPIIndex";
 void LogEventService::OnBecomeInstance() {
     if (!PrefsStore::HasKey(UUID_KEY)) PrefsStore::SetString(UUID_KEY, NewGuid());
     uuid = PrefsStore::GetString(UUID_KEY);
-    *JigsawServices::logEvent = Bind(this, [](std::string_view name, const JigsawServices::Fields& fields) {
-        LogEvent(std::string(name), fields.empty() ? std::nullopt : std::optional<Parameters>(fields));
-    });
 }
 
 void LogEventService::Init(bool enabled, std::vector<std::string> apis, int sizeThreshold, float ratioThreshold) {

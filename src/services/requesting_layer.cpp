@@ -7,7 +7,6 @@
 #include "core/saved_game_data.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/schema.h"
-#include "jigsaw/jigsaw_services.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "services/analytics_service.h"
@@ -35,9 +34,6 @@ void RequestingLayer::Describe(Schema<RequestingLayer>& schema) {
 
 void RequestingLayer::OnBecomeInstance() {
     setSpinner(false);
-    *JigsawServices::markPhotoDone = Bind(this, [this](const std::string& packId, const std::string& photoId) {
-        RequestPhotoMarkDone(SavedGameData::Instance->playerId, packId, photoId, 0);
-    });
     SavedGameData::Instance->sendProgressSync =
         Bind(this, [this](const std::string& playerId, SavedGameData::ProgressSyncReply reply) {
             RequestSilenceNotRetry(Const::API_USER_PROGRESS_SYNC, {{"playerId", playerId}},

@@ -64,6 +64,9 @@ TEST_P(PiecesAtHome, ReproduceThePicture) {
     JigsawGame& game = StartJigsaw(*driver, puzzle);
     ASSERT_TRUE(game.PhotoDone());
     driver->Step(300);  // The end's zooms are over.
+    // The game-over presentation and the reward panel over it would hide the board.
+    Scenes::Everything().Find("game/game-over")->SetActive(false);
+    driver->Step();
     game.PieceMaterial()->SetFloat("_Bevel", 0);
     const Bitmap shot = driver->GetGame().Capture({1080, 1920});
     game.PieceMaterial()->SetFloat("_Bevel", 1);

@@ -18,15 +18,18 @@ class JigsawJourney : public ::testing::Test {
 protected:
     void SetUp() override { Launch(); }
 
-    void Launch(PixelSize window = {540, 960}) {
+    /// `settings` is a settings file of the game's, such as the local back end's; by default one with no entries.
+    void Launch(PixelSize window = {540, 960}, std::filesystem::path settings = {}) {
         driver.reset();
-        Files::Write(data.Path() / "settings.json", "{}");
-        driver = std::make_unique<Driver>(
-            Driver::Options{data.Path() / "data", data.Path() / "settings.json", {1080, 1920}, window, 7});
+        if (settings.empty()) {
+            settings = data.Path() / "settings.json";
+            Files::Write(settings, "{}");
+        }
+        driver = std::make_unique<Driver>(Driver::Options{data.Path() / "data", settings, {1080, 1920}, window, 7});
         driver->Step(2);
     }
 
-    JigsawGame& Start(const std::string& pieces, bool rotate, int shape = 0) {
+    JigsawGame& Start(const std::string& pieces, bool rotate, int shape = 0, bool offline = false) {
         JigsawPuzzle puzzle;
         puzzle.packId = "12";
         puzzle.photoId = "3";
@@ -35,6 +38,7 @@ protected:
         puzzle.allowRotate = rotate;
         puzzle.picture = MakePicture(512);
         puzzle.lockScreen = true;
+        puzzle.offline = offline;
         return StartJigsaw(*driver, puzzle);
     }
 
@@ -110,6 +114,23 @@ protected:
             driver->Step(20);
         }
         return *piece;
+    }
+
+    /// Places every piece.
+    void Solve() {
+        const int count = Game().Model().Count();
+        for (int placed = 0; placed < count; ++placed) {
+            const int piece = PlaceNextPiece();
+            ASSERT_GE(piece, 0) << "the tray ran out after " << placed;
+        }
+        ASSERT_TRUE(Game().PhotoDone());
+    }
+
+    /// Taps the first node of that name that a finger can reach.
+    void TapNode(std::string_view name) {
+        const std::optional<Vec2> centre = driver->CentreOf(name);
+        ASSERT_TRUE(centre) << "nothing named " << name << " can be tapped";
+        driver->Tap(*centre);
     }
 
     TempDir data;

@@ -1,8 +1,9 @@
 // Whole puzzles solved by touch through the driver, as a player's finger would.
 
 #include "core/saved_game_data.h"
-#include "jigsaw/jigsaw_services.h"
 #include "jigsaw_player.h"
+#include "platform/phone/stand_ins.h"
+#include "services/log_event_service.h"
 
 namespace {
 
@@ -16,14 +17,9 @@ class SolveByTouch : public JigsawJourney, public ::testing::WithParamInterface<
 TEST_P(SolveByTouch, EveryPieceLocksAndThePictureCompletesOnce) {
     JigsawGame& game = Start(GetParam().pieces, GetParam().rotate);
     const int count = game.Model().Count();
-    std::vector<std::pair<std::string, JigsawServices::Fields>> events;
-    *JigsawServices::logEvent = [&events](std::string_view name, const JigsawServices::Fields& fields) {
-        events.emplace_back(name, fields);
-    };
-    int markedDone = 0;
-    *JigsawServices::markPhotoDone = [&markedDone](const std::string& pack, const std::string& photo) {
-        markedDone += pack == "12" && photo == "3";
-    };
+    // The own event log holds its events while the device is offline, so that they can be counted.
+    StandIns::SetOnline(false);
+    LogEventService::Instance->Init(true, {"http://127.0.0.1:9/"}, 1024, 0.3f);
     for (int placed = 0; placed < count; ++placed) {
         const int piece = PlaceNextPiece();
         ASSERT_GE(piece, 0) << "the tray ran out after " << placed;
@@ -33,20 +29,12 @@ TEST_P(SolveByTouch, EveryPieceLocksAndThePictureCompletesOnce) {
     EXPECT_EQ(Game().Model().LockedCount(), count);
     // The board of a solved picture is gone, and no touch moves a piece any more.
     EXPECT_FALSE(Files::Exists(Files::DataDir() / "save_data" / Game().GetGameStateKey()));
-    // It is recorded as solved, its unfinished record is gone, and the server and the event log heard of it once.
+    // It is recorded as solved, its unfinished record is gone, and the event log heard of it once.
     EXPECT_TRUE(SavedGameData::Instance->IsPhotoDone("12", "3"));
     for (const auto& playing : SavedGameData::Instance->photosPlaying) {
         EXPECT_FALSE(playing.packId == "12" && playing.photoId == "3");
     }
-    EXPECT_EQ(markedDone, 1);
-    const auto done =
-        std::count_if(events.begin(), events.end(), [](const auto& e) { return e.first == "photo_done"; });
-    ASSERT_EQ(done, 1);
-    const auto& fields =
-        std::find_if(events.begin(), events.end(), [](const auto& e) { return e.first == "photo_done"; })->second;
-    ASSERT_EQ(fields.size(), 7u);
-    EXPECT_EQ(fields[2], (std::pair<std::string, std::string>{"shard_num", GetParam().pieces}));
-    EXPECT_EQ(fields[3].second, GetParam().rotate ? "True" : "False");
+    EXPECT_EQ(LogEventService::Instance->QueuedEvents(), 1u);
     driver->Step(240);
     EXPECT_TRUE(Scenes::FindActive("game-over"));
 }

@@ -40,6 +40,8 @@ void BM_StartToTitle(benchmark::State& state) {
             if (!shaderCache.empty()) std::filesystem::remove_all(shaderCache);
             shaderCache = ChildRun::FreshFolder("shader-cache");
             setenv("MESA_SHADER_CACHE_DIR", shaderCache.c_str(), 1);
+            // An earlier case's offscreen window turned the cache off for this process and its children.
+            unsetenv("MESA_SHADER_CACHE_DISABLE");
         }
         const std::filesystem::path dataDir = ChildRun::FreshFolder("start");
         const std::string printed = ChildRun::Output(ChildRun::Program(), {START_TO_TITLE_CHILD, dataDir.string()});

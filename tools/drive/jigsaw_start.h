@@ -33,3 +33,7 @@ void HandOverJigsaw(const JigsawPuzzle& puzzle);
 
 /// Hands the puzzle over and loads the jigsaw scene, then steps until its pieces are made.
 JigsawGame& StartJigsaw(Driver& driver, const JigsawPuzzle& puzzle);
+
+/// Places every piece of a board without rotation by touch, as a finger would: out of the tray, onto its home, and a
+/// tap where it needs one to lock. Throws when a piece will not lock.
+void SolveJigsawByTouch(Driver& driver);

@@ -17,6 +17,7 @@
 #include "engine/scene/data.h"
 #include "engine/scene/event.h"
 #include "engine/scene/scenes.h"
+#include "jigsaw_start.h"
 #include "local_server.h"
 #include "platform/device.h"
 #include "platform/files.h"
@@ -177,6 +178,23 @@ void CloseDialogs() {
     }
 }
 
+/// A jigsaw board handed over as the menus would: `jigsaw: {pieces: 6x6, solve: true, offline: true}`. A solved board
+/// is shown once its game-over presentation has played.
+void StartJigsaw(Driver& driver, const Data& jigsaw) {
+    JigsawPuzzle puzzle;
+    puzzle.packId = "4";
+    puzzle.photoId = "1";
+    if (const Data* pieces = jigsaw.Find("pieces")) puzzle.pieces = pieces->Text();
+    puzzle.offline = jigsaw.Find("offline") && jigsaw.At("offline").Flag();
+    puzzle.picture = LoadPicture(Files::PackageDir() / "images" / "title-photo-2.jpg");
+    HandOverJigsaw(puzzle);
+    driver.Step(SETTLE_FRAMES);
+    if (jigsaw.Find("solve") && jigsaw.At("solve").Flag()) {
+        SolveJigsawByTouch(driver);
+        driver.Step(4 * SETTLE_FRAMES);
+    }
+}
+
 /// The picture that the camera and the album give: `photo: data/share-image.jpg`, from the package; else they cancel.
 void Photograph(const Data& entry) {
     const Data* photo = entry.Find("photo");
@@ -191,8 +209,12 @@ void Shoot(Driver& driver, const Data& entry, const fs::path& file) {
     Tell(entry);
     Forget(entry);
     Photograph(entry);
-    Scenes::Load(scene);
-    driver.Step(SETTLE_FRAMES);
+    if (const Data* jigsaw = entry.Find("jigsaw")) {
+        StartJigsaw(driver, *jigsaw);
+    } else {
+        Scenes::Load(scene);
+        driver.Step(SETTLE_FRAMES);
+    }
     TapAll(driver, entry.Find("taps"), scene);
     if (const Data* panel = entry.Find("template")) {
         Scenes::LoadTemplate(panel->Text(), nullptr);

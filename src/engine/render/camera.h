@@ -11,9 +11,14 @@ public:
 
     void Render();
 
+    /// The cameras that run, in the order in which they started, without a walk over the scene.
+    static std::vector<Ref<Camera>> Running();
+
     RenderTexturePtr targetTexture;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     Children Draw(DrawList&) override { return Children::Skip; }
 };
 

@@ -67,6 +67,7 @@ struct Wire {
     std::string error;
     bool over = false;
     bool heard = false;  ///< The peer said something since the main thread last looked.
+    bool sent = false;   ///< The whole request is out, so that any wait from now on is the peer's.
 
     ~Wire() { Release(); }
 
@@ -95,6 +96,9 @@ struct Wire {
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
         if (address->IsLoopback()) curl_easy_setopt(easy, CURLOPT_PROXY, "");
         if (upload) {
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(upload->size()));
@@ -121,6 +125,17 @@ struct Wire {
         const std::lock_guard lock(wire.mutex);
         wire.heard = true;
         return count;
+    }
+
+    static int OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t uploadTotal, curl_off_t uploaded) {
+        auto& wire = *static_cast<Wire*>(self);
+        long requestBytes = 0;
+        curl_easy_getinfo(wire.easy, CURLINFO_REQUEST_SIZE, &requestBytes);
+        if (requestBytes > 0 && uploaded >= uploadTotal) {
+            const std::lock_guard lock(wire.mutex);
+            wire.sent = true;
+        }
+        return 0;
     }
 
     static std::size_t OnBody(char* bytes, std::size_t, std::size_t count, void* self) {
@@ -248,6 +263,7 @@ void Connections::Finish(CURL* easy, CURLcode result) {
         wire->status = 0;
         wire->bytesReceived = 0;
         wire->body.clear();
+        wire->sent = false;
     }
     if (std::optional<std::string> refused = wire->Build(*target)) return wire->End(std::move(*refused));
     curl_multi_add_handle(multi, wire->easy);
@@ -283,6 +299,7 @@ void WebTransfer::Sync() {
     status = wire->status;
     bytesReceived = wire->bytesReceived;
     if (std::exchange(wire->heard, false)) secondsSilent = 0;
+    sent = wire->sent;
     if (running && wire->over) {
         body = std::move(wire->body);
         error = wire->error;

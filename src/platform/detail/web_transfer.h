@@ -61,11 +61,14 @@ public:
     bool Advance(double seconds) override;
 
     bool IsRunning() const { return running; }
+    /// The whole request has gone out: from now on a wait is the peer's.
+    bool IsSent() const { return sent; }
 
     /// Takes in what the network thread has done since the last look.
     void Sync();
 
-    /// Real seconds that the main thread was held up for this transfer: in all, and since the peer last said anything.
+    /// Real seconds that the main thread was held up for this transfer: in all, and since the peer last said anything
+    /// (counted once the request is out).
     double secondsWaited = 0;
     double secondsSilent = 0;
 
@@ -76,6 +79,7 @@ private:
     const std::shared_ptr<Wire> wire;
     Options options;
     bool running = false;
+    bool sent = false;
     double secondsRunning = 0;
 };
 
