@@ -15,9 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int THUMBNAIL_PIXELS = 512;
-// Not a power of two, like every other picture of the title: the software graphics driver builds one program for each
-// kind of texture that it samples, and a power-of-two side makes another kind, which the first start pays for.
+// Thumbnails and the title's photos have sides that are not powers of two, like every other picture of the screens
+// that show them: the software graphics driver builds a drawing program for each kind of texture that it samples,
+// and a power-of-two side makes another kind, which the first frame of such a screen waits for.
+constexpr int THUMBNAIL_PIXELS = 520;
 constexpr int TITLE_PHOTO_PIXELS = 520;
 constexpr int SHARE_IMAGE_PIXELS = 1080;
 constexpr int STAMP_PIXELS = 768;

@@ -17,7 +17,9 @@ struct Board {
 constexpr Board boards[] = {{4, 4},  {5, 5},  {6, 6},  {7, 7},  {8, 5},  {9, 9},  {10, 6}, {11, 5},
                             {12, 7}, {14, 6}, {16, 9}, {17, 7}, {18, 6}, {20, 5}, {26, 6}, {30, 6}};
 
-constexpr int gridPixels = 1024;
+// Not a power of two, like the pictures it lies over: the software graphics driver builds a drawing program for each
+// kind of texture, and a power-of-two side makes another kind, which the first screen to show one would wait for.
+constexpr int gridPixels = 1040;
 constexpr int iconPixels = 192;
 constexpr int iconSheetSide = 9;
 constexpr int iconCell = 4;
