@@ -33,12 +33,14 @@ void UILevelStamps::Describe(Schema<UILevelStamps>& schema) {
     schema.Field("templateItem", &UILevelStamps::templateItem);
     schema.Field("textNotifyCollect", &UILevelStamps::textNotifyCollect);
     schema.Field("scroller", &UILevelStamps::scroller);
+    schema.Optional("textCoin", &UILevelStamps::textCoin);
     schema.Handler("OnClickBack", &UILevelStamps::OnClickBack);
 }
 
 void UILevelStamps::Start() {
     LocalTables::EnsureLevels();
     textNotifyCollect->SetActive(true);
+    if (textCoin) GlobalStore::Instance->AddCoinListener(*textCoin);
     const Vec2 templateSize = templateItem->Node().Size();
     const float width = (scroller->Size().x - 20) / 3;
     const Vec2 cell{width, templateSize.y * width / templateSize.x};

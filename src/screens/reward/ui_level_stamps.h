@@ -32,6 +32,7 @@ public:
     Ref<UILevelStampsItem> templateItem;
     Ref<SceneNode> textNotifyCollect;
     Ref<SceneNode> scroller;
+    Ref<Text> textCoin;  ///< The header's balance, as on every other screen.
 
     static constexpr int HINT_UP_TO_LEVEL = 4;
 
