@@ -19,6 +19,7 @@
 #include "screens/wheel/extra_bonus_spin.h"
 #include "services/ads_manager.h"
 #include "support/scripted_server.h"
+#include "support/ui_manager_node.h"
 #include "ui/msg_box.h"
 #include "ui/ui_fixture.h"
 
@@ -52,14 +53,7 @@ protected:
       anchor: stretch
       RequestingLayer: {requestingAni: requesting}
       children: [{name: requesting, anchor: stretch, active: false}]
-    - name: ui-manager
-      anchor: stretch
-      UIManager: {templateMsgBox1: msg-box-1, templateMsgBox2: msg-box-2, templateMsgBoxExit: msg-box-exit}
-      children:
-        - name: templates
-          active: false
-          children: [{template: msg-box-1}, {template: msg-box-2}, {template: msg-box-exit}]
-)");
+)" + UI_MANAGER_NODE);
         Step();
         GlobalStore& store = *GlobalStore::Instance;
         store.API = server.Url();

@@ -12,6 +12,7 @@
 #include "engine/text/text.h"
 #include "engine/widgets/layout.h"
 #include "screens/history/ui_history_list_row_item.h"
+#include "support/ui_manager_node.h"
 #include "ui/msg_box.h"
 #include "ui/ui_fixture.h"
 
@@ -38,14 +39,7 @@ protected:
 - name: services
   Canvas: {order: 40}
   children:
-    - name: ui-manager
-      anchor: stretch
-      UIManager: {templateMsgBox1: msg-box-1, templateMsgBox2: msg-box-2, templateMsgBoxExit: msg-box-exit}
-      children:
-        - name: templates
-          active: false
-          children: [{template: msg-box-1}, {template: msg-box-2}, {template: msg-box-exit}]
-)");
+)" + UI_MANAGER_NODE);
         Step();
         Scenes::Load("Mine");
         Step(2);

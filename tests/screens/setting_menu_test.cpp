@@ -14,6 +14,7 @@
 #include "platform/phone/stand_ins.h"
 #include "services/google_sign_in.h"
 #include "support/scripted_server.h"
+#include "support/ui_manager_node.h"
 #include "ui/ui_fixture.h"
 
 namespace {
@@ -37,14 +38,7 @@ protected:
       anchor: stretch
       RequestingLayer: {requestingAni: requesting}
       children: [{name: requesting, anchor: stretch, active: false}]
-    - name: ui-manager
-      anchor: stretch
-      UIManager: {templateMsgBox1: msg-box-1, templateMsgBox2: msg-box-2, templateMsgBoxExit: msg-box-exit}
-      children:
-        - name: templates
-          active: false
-          children: [{template: msg-box-1}, {template: msg-box-2}, {template: msg-box-exit}]
-)");
+)" + UI_MANAGER_NODE);
         Step();
         GlobalStore::Instance->API = server.Url();
         GlobalStore::Instance->APIGates = {server.Url()};

@@ -20,6 +20,7 @@
 #include "platform/http.h"
 #include "platform/platform.h"
 #include "support/temp_dir.h"
+#include "support/ui_manager_node.h"
 #include "ui/msg_box.h"
 
 /// The long-lived services of the title scene on a stepped clock, over real HTTP, with a data folder of the test's own.
@@ -63,14 +64,7 @@ protected:
     - name: game-server
       RequestingLayer: {requestingAni: requesting}
       children: [{name: requesting, anchor: stretch, Image: {color: "#00000055"}}]
-    - name: ui-manager
-      anchor: stretch
-      UIManager: {templateMsgBox1: msg-box-1, templateMsgBox2: msg-box-2, templateMsgBoxExit: msg-box-exit}
-      children:
-        - name: templates
-          active: false
-          children: [{template: msg-box-1}, {template: msg-box-2}, {template: msg-box-exit}]
-)");
+)" + UI_MANAGER_NODE);
         Step();
     }
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "support/ui_manager_node.h"
 #include "ui/back_swipe_ops.h"
 #include "ui/ui_manager.h"
 #include "ui_fixture.h"
@@ -17,14 +18,8 @@ protected:
 - name: services
   Canvas: {order: 40}
   children:
-    - name: ui-manager
-      anchor: stretch
-      UIManager: {templateMsgBox1: msg-box-1, templateMsgBox2: msg-box-2, templateMsgBoxExit: msg-box-exit}
-      children:
-        - name: templates
-          active: false
-          children: [{template: msg-box-1}, {template: msg-box-2}, {template: msg-box-exit}]
-- {name: screen, anchor: stretch, Canvas: {order: 0}}
+)" + UI_MANAGER_NODE +
+              R"(- {name: screen, anchor: stretch, Canvas: {order: 0}}
 )");
         Step();
     }
