@@ -9,8 +9,11 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "content/config_packs.h"
+#include "core/global_store.h"
 #include "core/saved_game_data.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
@@ -46,6 +49,18 @@ protected:
         Tap("play");
         StepUntil([] { return Scenes::CurrentName() != "Loading"; });
         BackToWorld();
+    }
+
+    /// From the map: the store's first pack, downloaded whole for offline play. Returns its id.
+    std::string DownloadFirstPack() {
+        Tap("store");
+        WaitForScene("PuzzleStore");
+        Tap("tile");
+        WaitForScene("PictureSet");
+        const std::string pack = GlobalStore::Instance->configPhotoPack->packId;
+        Tap("download");
+        EXPECT_TRUE(StepUntil([&] { return SavedGameData::Instance->CheckPackDownloaded(pack); }));
+        return pack;
     }
 
     /// Back by back until the map: a new player's first way there shows the store in its place, once.

@@ -65,13 +65,8 @@ private:
 using OfflineJourney = MenuJourney;
 
 TEST_F(OfflineJourney, ADownloadedPackIsSolvedAfterARestartWithNoRequestSent) {
-    Tap("store");
-    WaitForScene("PuzzleStore");
-    Tap("tile");
-    WaitForScene("PictureSet");
-    const std::string pack = GlobalStore::Instance->configPhotoPack->packId;
-    Tap("download");
-    ASSERT_TRUE(StepUntil([&] { return SavedGameData::Instance->CheckPackDownloaded(pack); }));
+    const std::string pack = DownloadFirstPack();
+    ASSERT_TRUE(SavedGameData::Instance->CheckPackDownloaded(pack));
 
     const int port = server->Port();
     server->Stop();

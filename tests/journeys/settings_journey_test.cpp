@@ -104,13 +104,8 @@ TEST_F(SettingsJourney, ABoundAccountBringsTheSamePlayerAndProgressToASecondDevi
 }
 
 TEST_F(SettingsJourney, CleaningTheCacheForgetsDownloadedPacksAndSaysSoForTwoSeconds) {
-    Tap("store");
-    WaitForScene("PuzzleStore");
-    Tap("tile");
-    WaitForScene("PictureSet");
-    const std::string pack = GlobalStore::Instance->configPhotoPack->packId;
-    Tap("download");
-    ASSERT_TRUE(StepUntil([&] { return SavedGameData::Instance->CheckPackDownloaded(pack); }));
+    const std::string pack = DownloadFirstPack();
+    ASSERT_TRUE(SavedGameData::Instance->CheckPackDownloaded(pack));
     BackToWorld();
     ASSERT_TRUE(fs::exists(Files::DataDir() / "cache-image"));
 
