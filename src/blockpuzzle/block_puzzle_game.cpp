@@ -117,6 +117,7 @@ void BlockPuzzleGame::CheckTutorials() {
 }
 
 void BlockPuzzleGame::OnInitGame() {
+    playing = true;
     model->SetTutorial(false);
     candidateGroup->SetActive(true);
     groupCoin->SetActive(true);
@@ -273,8 +274,9 @@ bool BlockPuzzleGame::OnRestoreGameState() {
     try {
         text = BlockGameFile::Read(GAME_MODE);
     } catch (const FileError& error) {
+        // A file that is there counts as a restored game even when it cannot be read: the game goes on from nothing.
         LogAndReport(error);
-        return false;
+        return true;
     }
     if (!text) return false;
     if (const auto error = model->Restore(*text)) {
@@ -300,7 +302,9 @@ bool BlockPuzzleGame::OnRestoreGameState() {
 }
 
 void BlockPuzzleGame::SaveGameState() {
-    if (IsInTutorial()) return;
+    // Only a game that has started is written: before the start, and on the tutorial's board after its last step
+    // until the scene reloads, a pause would put what is on the screen in place of the unfinished game.
+    if (!playing || IsInTutorial()) return;
     try {
         BlockGameFile::Write(GAME_MODE, model->Save());
     } catch (const FileError& error) {

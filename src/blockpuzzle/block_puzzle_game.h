@@ -156,6 +156,7 @@ private:
     Ref<SceneNode> boardHighlightRoot;
     std::vector<Ref<TutorialBase>> tutorials;
     int curTutorIdx = -1;
+    bool playing = false;  ///< The real game has started in this visit.
     int lastBestScore = 0;
     Vec3 bigMagnetOrigPos{0};
 };
