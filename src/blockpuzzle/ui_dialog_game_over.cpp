@@ -26,6 +26,7 @@
 #include "screens/road/enter_block_puzzle_game.h"
 #include "services/ads_manager.h"
 #include "services/analytics_service.h"
+#include "ui/ui_manager.h"
 #include "ui/utils.h"
 
 namespace {
@@ -105,14 +106,13 @@ void UIDialogGameOver::SetItem(int score, int lastBestScore) {
 void UIDialogGameOver::UploadRankScore(Http::Fields parameters, Callback callback, int retryTimes) {
     StartRoutine(Post(
         parameters, Bind(this, [this, parameters, callback, retryTimes](std::optional<std::string> reply) {
-            BlockMessageBox& box = game->MessageBox();
             if (reply) {
                 const int code = callback(*reply);
                 if (code >= 0) return;
-                box.Show(fmt::format("{}\nCODE: {}", I18N::GetText("main", "Request server failed"), code),
-                         I18N::GetText("create", "OK"), Bind(this, [this, parameters, callback, retryTimes] {
-                             UploadRankScore(parameters, callback, retryTimes);
-                         }));
+                Notify(fmt::format("{}\nCODE: {}", I18N::GetText("main", "Request server failed"), code),
+                       I18N::GetText("create", "OK"), Bind(this, [this, parameters, callback, retryTimes] {
+                           UploadRankScore(parameters, callback, retryTimes);
+                       }));
                 return;
             }
             const int left = retryTimes - 1;
@@ -122,9 +122,18 @@ void UIDialogGameOver::UploadRankScore(Http::Fields parameters, Callback callbac
                 }));
                 return;
             }
-            box.Show(I18N::GetText("main", "Request server failed"), I18N::GetText("main", "RETRY"),
-                     Bind(this, [this, parameters, callback, left] { UploadRankScore(parameters, callback, left); }));
+            Notify(I18N::GetText("main", "Request server failed"), I18N::GetText("main", "RETRY"),
+                   Bind(this, [this, parameters, callback, left] { UploadRankScore(parameters, callback, left); }));
         })));
+}
+
+void UIDialogGameOver::Notify(const std::string& text, const std::string& button, std::function<void()> onButton) {
+    // The shared box closes on the back key too; the scene's own stands in when it runs without the UI manager.
+    if (UIManager::Instance) {
+        UIManager::Instance->ShowMsgNotify(text, button, std::move(onButton));
+    } else {
+        game->MessageBox().Show(text, button, std::move(onButton));
+    }
 }
 
 Routine UIDialogGameOver::Post(Http::Fields parameters, std::function<void(std::optional<std::string>)> done) {
