@@ -23,6 +23,7 @@
 #include "platform/prefs_store.h"
 #include "services/ads_manager.h"
 #include "services/analytics_service.h"
+#include "ui/back_swipe_ops.h"
 #include "ui/look_switchers.h"
 #include "ui/utils.h"
 
@@ -81,6 +82,8 @@ void BlockPuzzleGame::Start() {
     model->SetListener(this);
     cells.fill(nullptr);
     Utils::BindAllButtonClickSound(Node());
+    // The back key asks the exit question, as the back button does; the panels above take it first.
+    BackSwipeOps::Ensure(Node(), this, Bind(this, &BlockPuzzleGame::OnClickBack));
     SwitchTheme(SavedGameData::ThemeIdx());
     if (AdsManager::Instance) AdsManager::Instance->ShowBannerAd();
     if (GlobalStore::Instance) {

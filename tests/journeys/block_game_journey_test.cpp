@@ -190,6 +190,15 @@ TEST_F(BlockGameJourney, LeavingThroughTheExitQuestionKeepsEveryMove) {
     driver->Step(2);
     for (int move = 0; move < 4; ++move) ASSERT_TRUE(PlayOneMove());
     const JsonValue before = Game().Model().Save();
+    // The back key asks the same question; its second button only closes it.
+    driver->QueueEvent(PlatformEvent::Type::Back);
+    driver->Step(30);
+    ASSERT_TRUE(driver->CentreOf("button-2"));
+    driver->Tap(*driver->CentreOf("button-2"));
+    driver->Step(30);
+    EXPECT_FALSE(driver->CentreOf("button-2"));
+    EXPECT_EQ(Scenes::CurrentName(), "BlockPuzzleGame");
+
     driver->Tap(*driver->CentreOf("back"));
     driver->Step(10);
     // The exit question is the shared two-button box; its first button leaves.
