@@ -66,6 +66,10 @@ void BlockPuzzleGame::Describe(Schema<BlockPuzzleGame>& schema) {
     schema.State("curTutorIdx", &BlockPuzzleGame::curTutorIdx);
 }
 
+std::string BlockPuzzleGame::GameMode() {
+    return GlobalStore::Instance ? GlobalStore::Instance->BlockPuzzleGameMode : GAME_MODE;
+}
+
 BlockPuzzleGame::BlockPuzzleGame() : model(std::make_unique<BlockGame>(BlockGame::Dealer{})) {}
 
 BlockPuzzleGame::~BlockPuzzleGame() = default;
@@ -94,7 +98,7 @@ void BlockPuzzleGame::Start() {
     candidateGroup = candidateGroupNormal;
     for (std::size_t i = 0; i < candidateBoxes.size(); ++i) candidateBoxes[i]->index = static_cast<int>(i);
     ShowScore();
-    lastBestScore = GameSaveData::Instance->GetBestScore(GAME_MODE);
+    lastBestScore = GameSaveData::Instance->GetBestScore(GameMode());
     textScoreBest->SetText(std::to_string(lastBestScore));
     candidateGroup->SetActive(false);
     *draggingObject = nullptr;
@@ -275,7 +279,7 @@ bool BlockPuzzleGame::OnRestoreGameState() {
     if (IsInTutorial()) return false;
     std::optional<std::string> text;
     try {
-        text = BlockGameFile::Read(GAME_MODE);
+        text = BlockGameFile::Read(GameMode());
     } catch (const FileError& error) {
         // A file that is there counts as a restored game even when it cannot be read: the game goes on from nothing.
         LogAndReport(error);
@@ -309,7 +313,7 @@ void BlockPuzzleGame::SaveGameState() {
     // until the scene reloads, a pause would put what is on the screen in place of the unfinished game.
     if (!playing || IsInTutorial()) return;
     try {
-        BlockGameFile::Write(GAME_MODE, model->Save());
+        BlockGameFile::Write(GameMode(), model->Save());
     } catch (const FileError& error) {
         LogAndReport(error);
     }
@@ -318,7 +322,7 @@ void BlockPuzzleGame::SaveGameState() {
 void BlockPuzzleGame::OnResetGameState() {
     if (IsInTutorial()) return;
     try {
-        BlockGameFile::Remove(GAME_MODE);
+        BlockGameFile::Remove(GameMode());
     } catch (const FileError& error) {
         LogAndReport(error);
     }

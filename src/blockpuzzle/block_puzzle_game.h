@@ -28,7 +28,9 @@ class UIThemeSwitcher;
 /// saving of an unfinished game.
 class BlockPuzzleGame : public Component, public BlockGame::Listener {
 public:
-    static constexpr const char* GAME_MODE = "classic";
+    static constexpr const char* GAME_MODE = "classic";  ///< The one mode there is, and the mode without the store.
+    /// The mode being played, as the global store names it: it names the saved game, the best score and the rank list.
+    static std::string GameMode();
     static constexpr float BLOCK_SIZE = 125;     ///< The edge of a cell, in the board's units.
     static constexpr float GRAY_STEP = 0.035f;   ///< Seconds between blocks as the board greys at the end.
     static constexpr float GAME_OVER_PAUSE = 1;  ///< Seconds from the last grey block to the offer or the dialog.

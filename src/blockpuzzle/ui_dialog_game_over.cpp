@@ -89,7 +89,7 @@ void UIDialogGameOver::SetItem(int score, int lastBestScore) {
         audio.PlaySoundOneShot(best ? audio.clipRankBest : audio.clipRank);
     }
     if (!best) {
-        const std::string cached = PrefsStore::GetString(RankBoard::CachedListKey(BlockPuzzleGame::GAME_MODE));
+        const std::string cached = PrefsStore::GetString(RankBoard::CachedListKey(BlockPuzzleGame::GameMode()));
         if (!cached.empty()) {
             UpdateRankList(cached, score);
             return;
@@ -97,7 +97,7 @@ void UIDialogGameOver::SetItem(int score, int lastBestScore) {
     }
     uploadingAni->SetActive(true);
     const SavedGameData& player = *SavedGameData::Instance;
-    const Http::Fields form = RankBoard::UploadForm(BlockPuzzleGame::GAME_MODE,
+    const Http::Fields form = RankBoard::UploadForm(BlockPuzzleGame::GameMode(),
                                                     {player.playerId, player.playerName, player.playerAvatar}, score);
     UploadRankScore(form, Bind(this, [this, score](const std::string& reply) { return OnUploadReply(reply, score); }),
                     RankBoard::UPLOAD_RETRIES);
@@ -157,7 +157,7 @@ int UIDialogGameOver::OnUploadReply(const std::string& reply, int score) {
         if (answer.ret < 0) return answer.ret;
         // Only a list that could be shown is kept: a damaged one would be shown again at every game's end.
         if (UpdateRankList(*answer.rank, score) != 0) return -1;
-        PrefsStore::SetString(RankBoard::CachedListKey(BlockPuzzleGame::GAME_MODE), answer.rank->ToJson());
+        PrefsStore::SetString(RankBoard::CachedListKey(BlockPuzzleGame::GameMode()), answer.rank->ToJson());
         uploadingAni->SetActive(false);
         return 0;
     } catch (const JsonError& error) {
@@ -197,10 +197,10 @@ int UIDialogGameOver::UpdateRankList(const JsonValue& rankList, int myScore) {
         shown.SetItem(row.isMe, row.rank, row.score, row.name, row.avatar);
         if (row.isMe) {
             hadMe = true;
-            GameSaveData::Instance->SaveBestScore(BlockPuzzleGame::GAME_MODE, row.score);
+            GameSaveData::Instance->SaveBestScore(BlockPuzzleGame::GameMode(), row.score);
         }
     }
-    if (!hadMe) GameSaveData::Instance->CheckBestScore(BlockPuzzleGame::GAME_MODE, myScore);
+    if (!hadMe) GameSaveData::Instance->CheckBestScore(BlockPuzzleGame::GameMode(), myScore);
     return 0;
 }
 
