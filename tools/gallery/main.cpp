@@ -1,8 +1,8 @@
 // pelgrove-gallery: a screenshot of every screen and panel, at a phone's and at a tablet's size.
 //
 // What to show is listed in "scenes/gallery.yaml": each entry names a scene, and may open a template or a dialog over
-// it, go there by taps on named nodes, and speak another language. The game runs against the local back end, in a data
-// folder of its own.
+// it, go there by taps on named nodes, bring a block game to its end, and speak another language. The game runs against
+// the local back end, in a data folder of its own.
 
 #include <CLI/CLI.hpp>
 
