@@ -67,7 +67,7 @@ TEST_F(SettingsPanel, StoresEachSettingAppliesItAndHoldsTheClock) {
     TapAt("themes/theme-night");
     EXPECT_EQ(SavedGameData::ThemeIdx(), 3);
     EXPECT_TRUE(Scenes::Everything().Find("game/theme-night")->ActiveSelf());
-    EXPECT_FALSE(Scenes::Everything().Find("game/theme-felt")->ActiveSelf());
+    EXPECT_FALSE(Scenes::Everything().Find("game/table/theme-felt")->ActiveSelf());
 
     TapSlider("hint", 0.8f);
     const float hint = SliderValue("hint");
