@@ -121,6 +121,11 @@ TEST_F(Ending, WhileAdsAreOffTheRewardPanelOpensAtOnce) {
     }
     EXPECT_TRUE(RewardShown());
     EXPECT_FALSE(adSeen);
+    // One "Well done!" at a time: the panel's own while it shows, the presentation's once it is claimed.
+    EXPECT_FALSE(Shown("game/game-over/header"));
+    TapNode("claim");
+    ASSERT_TRUE(StepUntil([this] { return !RewardShown(); }));
+    EXPECT_TRUE(StepUntil([this] { return Shown("game/game-over/header"); }));
 }
 
 TEST_F(Ending, OfflineShowsTheTimeAndContinueOnly) {
@@ -178,7 +183,8 @@ TEST_F(Ending, ASharePostsThePictureAndEarnsCoinsUntilTheDailyLimit) {
         TapNode("share");
         driver->Step(4);
         StepUntil([] { return !RequestingLayer::Instance->SpinnerShown(); });
-        driver->Step(120);
+        // Long enough for the coins to fly to the counter, where the balance is set.
+        driver->Step(240);
     };
 
     // Without the app, or when the player backs out, nothing is shared and nothing is asked of the server.
