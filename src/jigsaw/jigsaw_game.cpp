@@ -23,6 +23,7 @@
 #include "jigsaw/ui_game_top.h"
 #include "platform/prefs_store.h"
 #include "platform/random.h"
+#include "services/ads_manager.h"
 
 namespace {
 
@@ -59,6 +60,10 @@ void JigsawGame::Describe(Schema<JigsawGame>& schema) {
     schema.Field("boardOps", &JigsawGame::boardOps);
     schema.Field("toggleRowCount", &JigsawGame::toggleRowCount);
     schema.Field("gameTop", &JigsawGame::gameTop);
+    schema.Field("textCurrentCoin", &JigsawGame::textCurrentCoin);
+    schema.Field("optTextShardNum", &JigsawGame::optTextShardNum);
+    schema.Field("optImgRotation", &JigsawGame::optImgRotation);
+    schema.Field("optImgHint", &JigsawGame::optImgHint);
     schema.Field("gameOver", &JigsawGame::gameOver);
     schema.Optional("endRays", &JigsawGame::endRays);
     schema.Field("bottomGrass", &JigsawGame::bottomGrass);
@@ -68,6 +73,7 @@ void JigsawGame::Describe(Schema<JigsawGame>& schema) {
     schema.Field("goHomeText", &JigsawGame::goHomeText);
     schema.Field("aniGameOver", &JigsawGame::aniGameOver);
     schema.Field("aniControllerOffline", &JigsawGame::aniControllerOffline);
+    schema.Field("audioClipRight", &JigsawGame::audioClipRight);
     schema.Field("audioClipSucc", &JigsawGame::audioClipSucc);
     schema.Field("btnShareFacebook", &JigsawGame::btnShareFacebook);
     schema.Field("btnSavePhoto", &JigsawGame::btnSavePhoto);
@@ -82,9 +88,12 @@ void JigsawGame::Describe(Schema<JigsawGame>& schema) {
 }
 
 void JigsawGame::Start() {
-    const GlobalStore& puzzle = *GlobalStore::Instance;
+    GlobalStore& puzzle = *GlobalStore::Instance;
+    puzzle.GamePlaying = true;
     originCandidatePanelY = trayPanel->AnchoredPosition().y;
     originGuideY = guideDrag->AnchoredPosition().y;
+    if (AdsManager::Instance) AdsManager::Instance->ShowBannerAd();
+    MoveUpCandidatePanelForBannerAd();
     SwitchTheme(SavedGameData::ThemeIdx());
     pieceMaterial = Assets::LoadMaterial("piece");
     shineMaterial = Assets::LoadMaterial("piece-shine");
@@ -95,6 +104,8 @@ void JigsawGame::Start() {
     SetUpBoardArea();
     // The pieces are made on the action manager's next step, once every other component of the scene has started.
     Actions::SceneNodeExt::RunAction(&Node(), Actions::CallFunc::Create(::Bind(this, [this] { CreateNewGame(); })));
+    puzzle.AddCoinListener(*textCurrentCoin);
+    puzzle.CoinAwardFlyTarget = textCurrentCoin->Node().Parent();
 }
 
 void JigsawGame::CreateNewGame() {
@@ -106,6 +117,7 @@ void JigsawGame::CreateNewGame() {
         PrefsStore::SetInt(GUIDE_KEY, GUIDE_SHOWN);
         guideDrag->SetActive(true);
     }
+    UpdateCurrentPageOptionMark();
     SaveLastGameInfo();
     // The restored pieces take the test after a drop again, silently: those at home lock and neighbours join.
     loadingGameState = true;

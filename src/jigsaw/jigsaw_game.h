@@ -96,6 +96,8 @@ public:
     /// A negative value leaves that property as it is.
     void ApplyAdjustColor(bool preview, float saturation, float brightness, float contrast);
     void SwitchTheme(int index);
+    /// The tray's marks of the puzzle's options: the piece count, turning pieces, the hint picture.
+    void UpdateCurrentPageOptionMark();
 
     // The end (jigsaw_game_ending.cpp, jigsaw_game_capture.cpp)
 
@@ -153,6 +155,8 @@ private:
     bool CheckForShardBack(int index);
     void OnUpdateCandidateShardSize();
     void UpdateCandidatePanelPos();
+    /// Room at the foot of the tray for a banner, once at the start.
+    void MoveUpCandidatePanelForBannerAd();
     int ShownRows() const;
     float TrayOffset() const;
 
@@ -205,6 +209,10 @@ private:
     Ref<BoardOps> boardOps;
     Ref<Toggle> toggleRowCount;
     Ref<UIGameTop> gameTop;
+    Ref<Text> textCurrentCoin;
+    Ref<Text> optTextShardNum;
+    Ref<SceneNode> optImgRotation;
+    Ref<SceneNode> optImgHint;
     Ref<SceneNode> gameOver;
     Ref<SceneNode> endRays;  // Behind the solved picture, online only.
     Ref<SceneNode> bottomGrass;
@@ -214,7 +222,8 @@ private:
     Ref<SceneNode> goHomeText;
     Ref<Animator> aniGameOver;
     AnimatorController aniControllerOffline;
-    std::string audioClipSucc;  // A sound of the package, such as "sounds/success.wav".
+    std::string audioClipRight;  // A join or a lock.
+    std::string audioClipSucc;   // A sound of the package, such as "sounds/success.wav".
     Ref<Button> btnShareFacebook;
     Ref<Button> btnSavePhoto;
     Ref<Camera> cameraCapture;

@@ -146,4 +146,30 @@ TEST_F(SettingsPanel, HasNoHintRowWithThePictureOff) {
     EXPECT_TRUE(Node("magnet").ActiveSelf());
 }
 
+TEST_F(SettingsPanel, TheTrayMarksThePuzzlesOptionsAndTheCoins) {
+    struct Case {
+        const char* pieces;
+        bool rotate, pictureOff;
+    };
+    for (const Case& c : {Case{"4x4", false, true}, Case{"10x10", true, false}}) {
+        SCOPED_TRACE(c.pieces);
+        JigsawPuzzle puzzle;
+        puzzle.pieces = c.pieces;
+        puzzle.allowRotate = c.rotate;
+        puzzle.pictureOff = c.pictureOff;
+        puzzle.picture = MakePicture(256);
+        StartJigsaw(*driver, puzzle);
+        driver->Step(10);
+        const std::string options = "game/tray/tray-info/options/";
+        EXPECT_EQ(Scenes::Everything().Find(options + "count")->Get<Text>()->GetText(), c.pieces);
+        EXPECT_EQ(Scenes::Everything().Find(options + "rotation")->ActiveSelf(), c.rotate);
+        EXPECT_EQ(Scenes::Everything().Find(options + "hint")->ActiveSelf(), !c.pictureOff);
+        // The counter follows the balance.
+        GlobalStore::Instance->SetCoin(GlobalStore::Instance->Coin() + 7);
+        driver->Step();
+        EXPECT_EQ(Scenes::Everything().Find("game/tray/tray-info/coins/amount")->Get<Text>()->GetText(),
+                  std::to_string(GlobalStore::Instance->Coin()));
+    }
+}
+
 }  // namespace
