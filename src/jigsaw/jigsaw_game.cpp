@@ -61,6 +61,7 @@ void JigsawGame::Describe(Schema<JigsawGame>& schema) {
     schema.Field("toggleRowCount", &JigsawGame::toggleRowCount);
     schema.Field("gameTop", &JigsawGame::gameTop);
     schema.Field("textCurrentCoin", &JigsawGame::textCurrentCoin);
+    schema.Field("textEndCoin", &JigsawGame::textEndCoin);
     schema.Field("optTextShardNum", &JigsawGame::optTextShardNum);
     schema.Field("optImgRotation", &JigsawGame::optImgRotation);
     schema.Field("optImgHint", &JigsawGame::optImgHint);

@@ -210,6 +210,7 @@ private:
     Ref<Toggle> toggleRowCount;
     Ref<UIGameTop> gameTop;
     Ref<Text> textCurrentCoin;
+    Ref<Text> textEndCoin;  // The balance over the finished picture, when the tray with its counter has gone.
     Ref<Text> optTextShardNum;
     Ref<SceneNode> optImgRotation;
     Ref<SceneNode> optImgHint;
