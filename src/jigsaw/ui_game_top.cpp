@@ -54,7 +54,8 @@ void UIGameTop::Describe(Schema<UIGameTop>& schema) {
 }
 
 void UIGameTop::Start() {
-    toggleLockScreen->SetIsOnWithoutNotify(GlobalStore::Instance->LockScreen);
+    // A board that starts locked says so, through the toggle's own handler.
+    toggleLockScreen->SetIsOn(GlobalStore::Instance->LockScreen);
     if (GlobalStore::Instance->AllowRotate()) ShowTipQueued("ready", "Rotate on");
 }
 

@@ -146,6 +146,24 @@ TEST_F(SettingsPanel, HasNoHintRowWithThePictureOff) {
     EXPECT_TRUE(Node("magnet").ActiveSelf());
 }
 
+TEST_F(SettingsPanel, TheTipLineSaysTheLockThenTheTurningAndGoesOnATap) {
+    Start("4x4", true);  // A small board starts locked.
+    const auto tip = [] {
+        const SceneNode* node = Scenes::Everything().Find("game/tip");
+        return node->ActiveSelf() ? node->Find("label")->Get<Text>()->GetText() : std::string();
+    };
+    EXPECT_EQ(tip(), "Screen locked.");
+    driver->Step(int(3.4f * 60));
+    EXPECT_EQ(tip(), "Rotation on");
+    TapNode("tip");
+    driver->Step(30);
+    EXPECT_EQ(tip(), "");
+    TapNode("lock-toggle");
+    driver->Step();
+    EXPECT_FALSE(GlobalStore::Instance->LockScreen);
+    EXPECT_EQ(tip(), "Screen can be moved and zoomed.");
+}
+
 TEST_F(SettingsPanel, TheTrayMarksThePuzzlesOptionsAndTheCoins) {
     struct Case {
         const char* pieces;
