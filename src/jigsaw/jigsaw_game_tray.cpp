@@ -149,6 +149,10 @@ void JigsawGame::MoveUpCandidatePanelForBannerAd() {
     const float moveUp = BannerSpace(dpi, float(barPixels), pixelsPerUnit);
     Log::Debug("banner height: {} dpi: {} bar: {} moveUp: {}", banner, dpi, float(barPixels) / pixelsPerUnit, moveUp);
     trayPanel->SetSize(trayPanel->Size() + Vec2(0, moveUp));
+    // The board's area and the drag guide keep clear of the taller tray.
+    viewBottom->SetAnchoredPosition(viewBottom->AnchoredPosition() + Vec2(0, moveUp));
+    originGuideY += moveUp;
+    UpdateCandidatePanelPos();
 }
 
 void JigsawGame::OnSwitchCandidateRowCount(bool twoRows) {

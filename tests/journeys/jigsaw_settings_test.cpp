@@ -11,7 +11,10 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"
+#include "jigsaw/tray_layout.h"
 #include "jigsaw_player.h"
+#include "platform/device.h"
+#include "platform/phone/stand_ins.h"
 
 namespace {
 
@@ -162,6 +165,31 @@ TEST_F(SettingsPanel, TheTipLineSaysTheLockThenTheTurningAndGoesOnATap) {
     driver->Step();
     EXPECT_FALSE(GlobalStore::Instance->LockScreen);
     EXPECT_EQ(tip(), "Screen can be moved and zoomed.");
+}
+
+TEST_F(SettingsPanel, TheTrayMakesRoomForABannerUnlessTheGameIsFreeOfAds) {
+    struct Case {
+        bool adFree, bannersHidden;
+        int navigationBar;
+        bool room;
+    };
+    for (const Case& c : {Case{false, false, 0, true}, Case{false, false, 10000, false}, Case{true, false, 0, false},
+                          Case{false, true, 0, false}}) {
+        SCOPED_TRACE(c.room);
+        GlobalStore::Instance->tempRemoveAds = c.adFree;
+        GlobalStore::Instance->HideBannerAds = c.bannersHidden;
+        StandIns::SetNavigationBarHeight(c.navigationBar);
+        GlobalStore::Instance->SetCandidateRowCount(2);  // The tray at its tallest.
+        Start("4x4", false);
+        // A banner is 50 density pixels high, here in layout units.
+        const float room =
+            c.room ? BannerSpace(Device::Dpi(), 0, Scenes::Everything().Find("game")->WorldScale().y) : 0;
+        const SceneNode& tray = *Scenes::Everything().Find("game/tray");
+        EXPECT_NEAR(tray.Size().y, 560 + room, 0.01f);
+        // The board starts clear of the tray.
+        const Rect board = Game().BoardNode().WorldBounds(), below = tray.WorldBounds();
+        EXPECT_GE(board.y, below.y + below.height - 1);
+    }
 }
 
 TEST_F(SettingsPanel, TheTrayMarksThePuzzlesOptionsAndTheCoins) {
