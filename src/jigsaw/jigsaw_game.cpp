@@ -42,6 +42,7 @@ void JigsawGame::Describe(Schema<JigsawGame>& schema) {
     schema.Field("boardNode", &JigsawGame::boardNode);
     schema.Field("boardDoneNode", &JigsawGame::boardDoneNode);
     schema.Field("boardImage", &JigsawGame::boardImage);
+    schema.Field("imagePreview", &JigsawGame::imagePreview);
     schema.Field("boarder", &JigsawGame::boarder);
     schema.Field("parentWhenDragging", &JigsawGame::parentWhenDragging);
     schema.Field("templateShard", &JigsawGame::templateShard);
@@ -170,6 +171,7 @@ void JigsawGame::SetUpMaterials() {
         material->SetFloat("_Transparent", 1);
     }
     boardImage->SetSprite(puzzle.picture);
+    imagePreview->SetSprite(puzzle.picture);
     MaterialPtr boardMaterial = boardImage->GetMaterial();
     if (boardMaterial) boardMaterial->SetFloat("_TexCoordFactor", geometry.TexCoordFactor());
     // The image reaches past the picture by the frame's band.

@@ -191,6 +191,7 @@ private:
     Ref<SceneNode> boardNode;
     Ref<SceneNode> boardDoneNode;
     Ref<Image> boardImage;
+    Ref<Image> imagePreview;  // The whole picture, in the top bar's preview panel.
     Ref<SceneNode> boarder;
     Ref<SceneNode> parentWhenDragging;
     Ref<Shard> templateShard;

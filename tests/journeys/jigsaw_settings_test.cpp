@@ -167,6 +167,19 @@ TEST_F(SettingsPanel, TheTipLineSaysTheLockThenTheTurningAndGoesOnATap) {
     EXPECT_EQ(tip(), "Screen can be moved and zoomed.");
 }
 
+TEST_F(SettingsPanel, ThePreviewShowsThePuzzlesOwnPictureAndHoldsTheBoard) {
+    Start("6x6", false);
+    TapNode("preview-button");
+    driver->Step(10);
+    const SceneNode& preview = *Scenes::Everything().Find("game/preview");
+    ASSERT_TRUE(preview.ActiveSelf());
+    EXPECT_EQ(preview.Find("card/picture")->Get<Image>()->GetSprite(), GlobalStore::Instance->picture);
+    EXPECT_TRUE(Game().IsPopupDlgShow());
+    TapNode("preview");
+    driver->Step(10);
+    EXPECT_FALSE(preview.ActiveSelf());
+}
+
 TEST_F(SettingsPanel, TheTrayMakesRoomForABannerUnlessTheGameIsFreeOfAds) {
     struct Case {
         bool adFree, bannersHidden;
