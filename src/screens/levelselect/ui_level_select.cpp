@@ -31,6 +31,8 @@
 #include "screens/server_answers.h"
 #include "services/analytics_service.h"
 #include "services/requesting_layer.h"
+#include "ui/msg_rate_us.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -107,6 +109,7 @@ void UILevelSelect::Start() {
         if (self) self->onCurPageChanged(cur, total, cfg);
     };
     updateShapeNameAndImage(store.ShardShape());
+    if (UIManager::Instance && UIManager::Instance->msgRateUs) UIManager::Instance->msgRateUs->CheckShow();
     if (!BuildPages()) return;
     const bool force = !Playing(store.PackType) && store.PackType != GlobalStore::PT_OFFLINE_PACK;
     updatePlayButtonText(force);

@@ -21,6 +21,8 @@
 #include "services/ads_manager.h"
 #include "services/analytics_service.h"
 #include "services/requesting_layer.h"
+#include "ui/msg_rate_us.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -78,6 +80,9 @@ void UIPanelReward::Init(int n) {
     targetExp = info.targetExp;
     maxExp = info.maxExp;
     levelUp = info.levelUp;
+    if (RewardRules::ArmsRatePrompt(level, levelUp) && UIManager::Instance && UIManager::Instance->msgRateUs) {
+        UIManager::Instance->msgRateUs->PrepareCheckShow();
+    }
     Node().SetActive(true);
     puzzleBonus->SetActive(true);
     btnReceive->SetInteractable(true);
