@@ -11,6 +11,7 @@
 #include "engine/widgets/image.h"
 #include "screens/reward/reward_rules.h"
 #include "services/requesting_layer.h"
+#include "ui/utils.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ void StampShardsGrid::Describe(Schema<StampShardsGrid>& schema) {
     schema.Field("boxClosed", &StampShardsGrid::boxClosed);
     schema.Field("boxOpened", &StampShardsGrid::boxOpened);
     schema.Field("textLevelUpAward", &StampShardsGrid::textLevelUpAward);
+    schema.Optional("iconCoin", &StampShardsGrid::iconCoin);
     schema.Field("fadeInDelayInterval", &StampShardsGrid::fadeInDelayInterval);
     schema.Field("fadeInTime", &StampShardsGrid::fadeInTime);
     schema.Field("maxShineness", &StampShardsGrid::maxShineness);
@@ -119,12 +121,29 @@ void StampShardsGrid::LevelUp() {
     const Ref<StampShardsGrid> self(this);
     SceneNodeExt::RunAction(
         *levelUpAward, Sequence::Create(DelayTime::Create(0.5f), CallFunc::Create([self, bonus, finalCoin] {
-                                            if (!self) return;
-                                            GlobalStore::Instance->SetCoin(finalCoin);
-                                            self->boxOpened->SetActive(true);
-                                            self->boxClosed->SetActive(false);
-                                            self->textLevelUpAward->SetText("+" + std::to_string(bonus));
+                                            if (self) self->OpenGift(bonus, finalCoin);
                                         }),
                                         DelayTime::Create(1), FadeOut::Create(FADE_SECONDS), Active::Create(false)));
     RequestingLayer::Instance->RequestLevelUpAward(SavedGameData::Instance->playerId, bonus, 0);
+}
+
+void StampShardsGrid::OpenGift(int bonus, int finalCoin) {
+    if (iconCoin) {
+        iconCoin->SetActive(true);
+        if (auto* image = iconCoin->Get<Image>()) image->SetAlpha(0);
+        SceneNodeExt::RunAction(*iconCoin, FadeIn::Create(FADE_SECONDS));
+    }
+    const Ref<StampShardsGrid> self(this);
+    const Vec3 from = RequestingLayer::Instance->Node().Position();
+    Utils::showCoinFly(from, bonus, [self, bonus, finalCoin] {
+        GlobalStore::Instance->SetCoin(finalCoin);
+        if (!self) return;
+        if (self->iconCoin) {
+            SceneNodeExt::RunAction(*self->iconCoin,
+                                    Sequence::Create(FadeOut::Create(FADE_SECONDS), Active::Create(false)));
+        }
+        self->boxOpened->SetActive(true);
+        self->boxClosed->SetActive(false);
+        self->textLevelUpAward->SetText("+" + std::to_string(bonus));
+    });
 }

@@ -21,6 +21,7 @@ public:
     Ref<SceneNode> boxClosed;
     Ref<SceneNode> boxOpened;
     Ref<Text> textLevelUpAward;
+    Ref<SceneNode> iconCoin;  ///< Optional: shown while the gift's coins fly.
 
     float fadeInDelayInterval = 0.5f;
     float fadeInTime = 1;
@@ -36,5 +37,6 @@ private:
     void Start() override;
     float ShowShards(int p1, int p2, bool levelUp);
     void LevelUp();
+    void OpenGift(int bonus, int finalCoin);
     Image& Piece(int index) const;
 };
