@@ -29,6 +29,9 @@
 #include "screens/server_answers.h"
 #include "services/analytics_service.h"
 #include "services/requesting_layer.h"
+#include "ui/back_swipe_ops.h"
+#include "ui/msg_rate_us.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -77,6 +80,7 @@ void UILevelSelect::Describe(Schema<UILevelSelect>& schema) {
 }
 
 void UILevelSelect::Start() {
+    BackSwipeOps::Ensure(Node(), this, [this] { OnClickExit(); });
     LocalTables::EnsurePacks();
     LocalTables::EnsureLevels();
     textPhotoDesc->Node().SetActive(false);
@@ -95,6 +99,7 @@ void UILevelSelect::Start() {
         if (self) self->onCurPageChanged(cur, total, cfg);
     };
     updateShapeNameAndImage(store.ShardShape());
+    if (UIManager::Instance && UIManager::Instance->msgRateUs) UIManager::Instance->msgRateUs->CheckShow();
     if (!BuildPages()) return;
     const bool force = !Playing(store.PackType) && store.PackType != GlobalStore::PT_OFFLINE_PACK;
     updatePlayButtonText(force);
