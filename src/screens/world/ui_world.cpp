@@ -215,10 +215,20 @@ void UIWorld::CenterPlaceByPlane(PlaceMark& icon) {
                                      SceneNodeExt::RunAction(
                                          flyer,
                                          Sequence::Create(MoveBy::Create(PLANE_SECONDS, Vec3(-PLANE_START, 0), true),
-                                                          Active::Create(false), CallFunc::Create([self] {
-                                                              if (self) self->CheckInitializeGame();
+                                                          Active::Create(false), CallFunc::Create([self, target] {
+                                                              if (self) self->OnPlaneArrived(target);
                                                           })));
                                  })));
+}
+
+void UIWorld::OnPlaneArrived(const Ref<SceneNode>& place) {
+    // The place greets the plane.
+    if (place) {
+        SceneNodeExt::RunAction(*place,
+                                Sequence::Create(ScaleTo::Create(ARRIVAL_PULSE_SECONDS, Vec3(ARRIVAL_PULSE_SCALE)),
+                                                 ScaleTo::Create(ARRIVAL_PULSE_SECONDS, Vec3(1))));
+    }
+    CheckInitializeGame();
 }
 
 void UIWorld::ShowButtons() {

@@ -70,7 +70,9 @@ public:
     static constexpr float PLANE_TAIL_X = -10;
     static constexpr float PLANE_TAIL_FIRST_Y = -140;
     static constexpr float PLANE_TAIL_STEP = 40;
-    static constexpr float BONUS_PULSE_SECONDS = 0.5f;  ///< How far below its place the button bar starts.
+    static constexpr float BONUS_PULSE_SECONDS = 0.5f;
+    static constexpr float ARRIVAL_PULSE_SECONDS = 0.15f;
+    static constexpr float ARRIVAL_PULSE_SCALE = 1.15f;  ///< How far below its place the button bar starts.
 
 private:
     void Start() override;
@@ -78,6 +80,7 @@ private:
     void CreateAllPlaceIcons();
     void CenterPlace(PlaceMark& icon);
     void CenterPlaceByPlane(PlaceMark& icon);
+    void OnPlaneArrived(const Ref<SceneNode>& place);
     void ShowButtons();
     void CheckInitializeGame();
     void OpenPack(const std::shared_ptr<const ConfigPacks>& pack);
