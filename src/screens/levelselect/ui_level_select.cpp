@@ -1,5 +1,7 @@
 #include "screens/levelselect/ui_level_select.h"
 
+#include <memory>
+
 #include "content/config_daily.h"
 #include "content/config_packs.h"
 #include "content/config_picture.h"
@@ -34,6 +36,16 @@
 #include "ui/ui_manager.h"
 
 namespace {
+
+struct StampFetch {
+    SpritePtr stamp;
+    bool done = false;
+};
+
+Routine FetchStamp(std::shared_ptr<StampFetch> fetch) {
+    co_await LevelSelectPicture::LoadStamp(fetch->stamp);
+    fetch->done = true;
+}
 
 bool Playing(GlobalStore::PACK_TYPE type) {
     return type == GlobalStore::PT_PROGRESS || type == GlobalStore::PT_OFFLINE_PROGRESS;
@@ -461,8 +473,15 @@ Routine UILevelSelect::StartGame() {
     SpritePtr picture;
     SpritePtr stamp;
     if (!offline) RequestingLayer::Instance->Show();
+    // The stamp comes beside the picture: it is used only once the picture is there, but fetching one after the
+    // other would keep the player waiting for the frames of both.
+    const auto stampFetch = std::make_shared<StampFetch>();
+    if (!offline) StartRoutine(FetchStamp(stampFetch));
     co_await page.LoadPicture(picture);
-    if (picture && !offline) co_await LevelSelectPicture::LoadStamp(stamp);
+    if (picture && !offline) {
+        while (!stampFetch->done) co_await NextFrame();
+        stamp = stampFetch->stamp;
+    }
     if (!offline) RequestingLayer::Instance->Hide();
     if (!picture || (!offline && !stamp)) {
         ShowNotice("tips", "The internet connection is lost. Please check it and try again.");
