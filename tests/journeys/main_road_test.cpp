@@ -180,6 +180,11 @@ TEST_F(MainRoadTest, FromTheMapThroughAPackToASolvedPictureAndALevelUp) {
     EXPECT_EQ(GlobalStore::Instance->Level, 2);
     EXPECT_EQ(GlobalStore::Instance->Exp, 0);
     EXPECT_EQ(GlobalStore::Instance->Coin(), coinsAtStart + 40 + bonus);
+    const auto played = [](std::string_view clip) {
+        return std::find(Audio::Played().begin(), Audio::Played().end(), clip) != Audio::Played().end();
+    };
+    EXPECT_TRUE(played("sounds/stamp-1.wav") && played("sounds/stamp-9.wav")) << "each stamp piece sounds";
+    EXPECT_TRUE(played("sounds/level-up.wav"));
     EXPECT_FALSE(panel->ActiveSelf());
     EXPECT_TRUE(Scenes::Everything().Find("continue")->ActiveSelf());
 

@@ -5,6 +5,7 @@
 #include "actions/scene_node_ext.h"
 #include "actions/value_actions.h"
 #include "content/config_level.h"
+#include "core/audio_manager.h"
 #include "core/global_store.h"
 #include "core/saved_game_data.h"
 #include "engine/text/text.h"
@@ -26,6 +27,10 @@ Rect PieceRegion(const Texture& stamp, int index) {
     return {w * static_cast<float>(column), h * static_cast<float>(2 - row), w, h};
 }
 
+void PlaySound(const std::string& clip) {
+    if (AudioManager::Instance) AudioManager::Instance->PlaySoundOneShot(clip);
+}
+
 }  // namespace
 
 void StampShardsGrid::Describe(Schema<StampShardsGrid>& schema) {
@@ -42,6 +47,8 @@ void StampShardsGrid::Describe(Schema<StampShardsGrid>& schema) {
     schema.Field("shineDelay", &StampShardsGrid::shineDelay);
     schema.Field("shineTime", &StampShardsGrid::shineTime);
     schema.Field("speed", &StampShardsGrid::speed);
+    schema.Field("audioStampShard", &StampShardsGrid::audioStampShard);
+    schema.Field("audioLevelUp", &StampShardsGrid::audioLevelUp);
 }
 
 Image& StampShardsGrid::Piece(int index) const {
@@ -82,7 +89,10 @@ float StampShardsGrid::ShowShards(int p1, int p2, bool levelUp) {
         piece.SetColor({base.r, base.g, 0.5f, 0});
         const Ref<Image> image(piece);
         const float wait = fadeInDelayInterval * static_cast<float>(k) * speed;
-        SceneNodeExt::RunAction(node, Sequence::Create(DelayTime::Create(wait),
+        const std::string clip = i < static_cast<int>(audioStampShard.size()) ? audioStampShard[i] : "";
+        SceneNodeExt::RunAction(node, Sequence::Create(DelayTime::Create(wait), CallFunc::Create([clip] {
+                                                           if (!clip.empty()) PlaySound(clip);
+                                                       }),
                                                        Numberic::Create(fadeInTime * speed, 0, 1, [image](float a) {
                                                            if (image) image->SetAlpha(a);
                                                        })));
@@ -109,12 +119,16 @@ float StampShardsGrid::ShowShards(int p1, int p2, bool levelUp) {
 }
 
 void StampShardsGrid::LevelUp() {
+    if (!audioLevelUp.empty()) PlaySound(audioLevelUp);
     GlobalStore& store = *GlobalStore::Instance;
     // The bar has raised the level already: this is the level just reached, whose bonus is the gift.
     const auto level = ConfigLevel::GetConfig(store.Level);
     if (!level) return;
     const int bonus = level->bonus;
     const int finalCoin = store.Coin() + bonus;
+    // The stamp is complete: it makes way for the level's gift.
+    SceneNodeExt::StopAllActions(&Node());
+    SceneNodeExt::RunAction(Node(), Sequence::Create(FadeOut::Create(FADE_SECONDS), Active::Create(false)));
     levelUpAward->SetActive(true);
     boxClosed->SetActive(true);
     boxOpened->SetActive(false);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "engine/scene/schema.h"
 
@@ -29,6 +32,8 @@ public:
     float shineDelay = 0.8f;
     float shineTime = 0.5f;
     float speed = 1;
+    std::vector<std::string> audioStampShard;  ///< One clip a piece, piece 1 first.
+    std::string audioLevelUp;
 
     static constexpr float LEVEL_UP_EXTRA = 3;
     static constexpr float FADE_SECONDS = 0.3f;
