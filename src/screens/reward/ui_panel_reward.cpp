@@ -83,8 +83,7 @@ void UIPanelReward::Init(int n) {
     targetExp = info.targetExp;
     maxExp = info.maxExp;
     levelUp = info.levelUp;
-    // Every third level, from the second on, the setup screen asks for a rating at its next start.
-    if (levelUp && level % 3 == 2 && UIManager::Instance && UIManager::Instance->msgRateUs) {
+    if (RewardRules::ArmsRatePrompt(level, levelUp) && UIManager::Instance && UIManager::Instance->msgRateUs) {
         UIManager::Instance->msgRateUs->PrepareCheckShow();
     }
     Node().SetActive(true);

@@ -75,12 +75,12 @@ void UIWorld::Describe(Schema<UIWorld>& schema) {
 
 void UIWorld::Start() {
     LocalTables::EnsurePacks();
-    if (DebugLayer::Instance) DebugLayer::Instance->Node().SetActive(false);
     newPacksEntry->SetActive(false);
     plane->SetActive(false);
     aniChoosePuzzle->SetActive(false);
     guideClickMore->SetActive(false);
     loadingConfig->Node().SetActive(false);
+    if (DebugLayer::Instance) DebugLayer::Instance->Node().SetActive(false);
     if (extraBonusTimer) extraBonusTimer->Node().SetActive(false);
     if (settingMenu) settingMenu->SetActive(false);
     Utils::BindAllButtonClickSound(Node());
