@@ -31,6 +31,7 @@
 #include "screens/server_answers.h"
 #include "services/analytics_service.h"
 #include "services/requesting_layer.h"
+#include "ui/back_swipe_ops.h"
 #include "ui/msg_rate_us.h"
 #include "ui/ui_manager.h"
 
@@ -91,6 +92,7 @@ void UILevelSelect::Describe(Schema<UILevelSelect>& schema) {
 }
 
 void UILevelSelect::Start() {
+    BackSwipeOps::Ensure(Node(), this, [this] { OnClickExit(); });
     LocalTables::EnsurePacks();
     LocalTables::EnsureLevels();
     textPhotoDesc->Node().SetActive(false);

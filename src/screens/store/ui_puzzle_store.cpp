@@ -7,6 +7,7 @@
 #include "actions/scene_node_ext.h"
 #include "actions/transform_actions.h"
 #include "content/config_packs.h"
+#include "content/download_manager.h"
 #include "content/loading_mark.h"
 #include "content/local_tables.h"
 #include "core/global_store.h"
@@ -22,6 +23,8 @@
 #include "screens/store/pack_tile.h"
 #include "screens/store/ui_puzzle_store_tab_button.h"
 #include "services/analytics_service.h"
+#include "ui/back_swipe_ops.h"
+#include "ui/utils.h"
 
 namespace {
 
@@ -48,6 +51,7 @@ void UIPuzzleStore::Describe(Schema<UIPuzzleStore>& schema) {
 
 void UIPuzzleStore::Start() {
     using namespace Actions;
+    BackSwipeOps::Ensure(Node(), this, [this] { OnClickBack(); });
     LocalTables::EnsurePacks();
     initList = false;
     tabButtons.clear();
@@ -80,6 +84,8 @@ void UIPuzzleStore::Start() {
         };
         tabButtons.emplace_back(button);
     }
+    Utils::BindAllButtonClickSound(Node());
+    Utils::CheckAllFontOutlineSize(Node());
     const Ref<UIPuzzleStore> self(this);
     SceneNodeExt::RunAction(Node(), Sequence::Create(DelayTime::Create(SELECT_DELAY), CallFunc::Create([self] {
                                                          if (self) self->selectCurrentTab();
@@ -111,6 +117,8 @@ void UIPuzzleStore::refreshList(const std::string& tabName, int index) {
     if (index == store.puzzleStoreCurrentTabIndex && puzzleStoreListContent->ChildCount() > 0) return;
     if (initList) SaveScrollPosition();
     initList = true;
+    // The old tab's thumbnails are no longer wanted; the new tab's go first.
+    if (DownloadManager::Instance) DownloadManager::Instance->FlushAll();
     for (SceneNode* tile : puzzleStoreListContent->Children()) tile->DestroyImmediate();
     Assets::ReleaseUnused();
     store.puzzleStoreCurrentTabIndex = index;
@@ -127,6 +135,7 @@ void UIPuzzleStore::refreshList(const std::string& tabName, int index) {
     }
     // The newest request is served first, so the top of the grid arrives first.
     for (auto tile = tiles.rbegin(); tile != tiles.rend(); ++tile) (*tile)->StartLoad();
+    Utils::BindAllButtonClickSound(*puzzleStoreListContent);
     Scenes::UpdateLayouts();
     scroller->SetNormalizedPosition({0, PrefsStore::GetFloat(ScrollKey(index), 1)});
 }
