@@ -134,7 +134,7 @@ void AddRoutes(httplib::Server& server, BackEnd& backEnd, const std::string& bas
     server.set_exception_handler([](const Request&, Response& response, std::exception_ptr failure) {
         response.status = SERVER_ERROR;
         try {
-            std::rethrow_exception(failure);
+            std::rethrow_exception(std::move(failure));
         } catch (const std::exception& error) {
             fmt::print(stderr, "pelgrove-server: {}\n", error.what());
         }

@@ -19,7 +19,7 @@ std::string ReadToken(const fs::path& settingsFile, const std::string& name) {
     // A parse error is not passed on, because its text would quote the tokens.
     const auto settings = nlohmann::json::parse(std::ifstream(settingsFile), nullptr, false);
     const auto token = settings.find(name);
-    if (token == settings.end() || !token->is_string() || *token == "") {
+    if (token == settings.end() || !token->is_string() || token->get<std::string>().empty()) {
         throw std::runtime_error(settingsFile.string() + " must be a JSON object that sets " + name);
     }
     return token->get<std::string>();

@@ -32,7 +32,7 @@ public:
     enum class Drawing { Skip, IfChanged, Always };
 
     /// A frame of `seconds` with these events. Returns whether it drew into the window.
-    bool Frame(float seconds, const std::vector<PlatformEvent>& events, Drawing drawing);
+    bool Frame(float seconds, const std::vector<PlatformEvent>& events, Drawing how);
 
     /// The app goes to the background or returns: the engine's components hear it, and the preferences reach the disk.
     void SetPaused(bool paused);

@@ -106,7 +106,7 @@ private:
     void OnPieceFitTested(int box, bool fits) override;
     void OnLinesFound(int lineCount) override;
     void OnBlockRemoved(int tx, int ty, const BlockGame::Block& block) override;
-    void OnMoveScored(const BlockGame::MoveScore& score) override;
+    void OnMoveScored(const BlockGame::MoveScore& result) override;
     void OnGameOver() override;
     void OnTutorialDeal() override;
     void OnMagnetDone() override;

@@ -103,7 +103,7 @@ void UIDialogGameOver::SetItem(int score, int lastBestScore) {
                     RankBoard::UPLOAD_RETRIES);
 }
 
-void UIDialogGameOver::UploadRankScore(Http::Fields parameters, Callback callback, int retryTimes) {
+void UIDialogGameOver::UploadRankScore(const Http::Fields& parameters, const Callback& callback, int retryTimes) {
     StartRoutine(Post(
         parameters, Bind(this, [this, parameters, callback, retryTimes](std::optional<std::string> reply) {
             if (reply) {

@@ -34,7 +34,7 @@ private:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
-    void UploadRankScore(Http::Fields parameters, Callback callback, int retryTimes);
+    void UploadRankScore(const Http::Fields& parameters, const Callback& callback, int retryTimes);
     /// A one-button message whose button runs `onButton`.
     void Notify(const std::string& text, const std::string& button, std::function<void()> onButton);
     Routine Post(Http::Fields parameters, std::function<void(std::optional<std::string>)> done);

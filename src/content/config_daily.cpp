@@ -36,6 +36,7 @@ void ConfigDaily::LoadConfig(const JsonValue& daily) {
     const std::chrono::year_month last = calendar->todayDate.year() / calendar->todayDate.month();
     const int count = static_cast<int>((last - first).count()) + 1;
     std::vector<Date> months;
+    months.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int month = 0; month < count; ++month)
         months.push_back(FirstOfMonth(calendar->startDate) + std::chrono::months(month));
     std::ranges::reverse(months);

@@ -105,7 +105,7 @@ void UIEnterWorld::OnClickPlayOffline() {
     requestPacksConfig(true);
 }
 
-void UIEnterWorld::downloadVersionInfo(Continuation actionDone) {
+void UIEnterWorld::downloadVersionInfo(const Continuation& actionDone) {
     loadingConfig->OnStartLoading(
         "local-version", VersionDocumentName(), 0,
         Bind(this, [this, actionDone](DownloadManager::EventType, const DownloadManager::Result& result) {
@@ -131,7 +131,7 @@ void UIEnterWorld::onVersionFailed(const std::exception& failure) {
     DownloadManager::RemoveCachedVersion(VersionDocumentName());
 }
 
-void UIEnterWorld::requestLogin(Continuation actionDone) {
+void UIEnterWorld::requestLogin(const Continuation& actionDone) {
     RequestingLayer::Fields form{
         {"version", Device::VersionName()}, {"tags", "dev"}, {"playerId", "_"}, {"platform", Const::APP_CHANNEL}};
     const std::string& playerId = SavedGameData::Instance->playerId;

@@ -31,9 +31,9 @@ private:
 
     void initStatus();
     void startLoading();
-    void downloadVersionInfo(Continuation actionDone);
+    void downloadVersionInfo(const Continuation& actionDone);
     void onVersionFailed(const std::exception& failure);
-    void requestLogin(Continuation actionDone);
+    void requestLogin(const Continuation& actionDone);
     int onLoginReply(const std::optional<std::string>& result, const Continuation& actionDone);
     void onPlayWithGoogleSignIn();
     int onBindReply(const std::optional<std::string>& result);

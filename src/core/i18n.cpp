@@ -16,7 +16,7 @@ using Rows = std::map<std::string, Translations, std::less<>>;
 
 PerRun<std::map<std::string, Rows, std::less<>>> configs;  // By group, then by key.
 
-std::string WithLineBreaks(std::string text) {
+std::string WithLineBreaks(const std::string& text) {
     return Strings::ReplaceAll(text, "\\n", "\n");
 }
 

@@ -16,6 +16,7 @@ std::optional<Language> ParseLanguage(std::string_view name) {
 
 std::vector<std::string_view> EnumNames(Language) {
     std::vector<std::string_view> names;
+    names.reserve(std::size(LANGUAGES));
     for (const LanguageInfo& info : LANGUAGES) names.push_back(info.name);
     return names;
 }

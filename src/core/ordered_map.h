@@ -61,7 +61,7 @@ public:
         if (members.insert(item).second) items.push_back(item);
     }
 
-    void Remove(std::string item) {
+    void Remove(const std::string& item) {
         if (members.erase(item)) std::erase(items, item);
     }
 

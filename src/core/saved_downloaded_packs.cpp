@@ -133,7 +133,7 @@ std::optional<PhotoInfo> SavedGameData::GetPhotoHash(const std::string& packId, 
 
 std::optional<PhotoInfo> SavedGameData::GetOnePlayingPhotoHash() const {
     for (const PhotoPlaying& board : photosPlaying) {
-        if (const std::optional<PhotoInfo> hash = GetPhotoHash(board.packId, board.photoId)) return hash;
+        if (std::optional<PhotoInfo> hash = GetPhotoHash(board.packId, board.photoId)) return hash;
     }
     return std::nullopt;
 }

@@ -21,7 +21,7 @@ public:
                const std::vector<std::function<void()>>& posted);
 
     /// The app goes to the background or returns; every press and drag ends.
-    void SetPaused(bool paused);
+    void SetPaused(bool value);
 
     Stage& GetStage() { return stage; }
 

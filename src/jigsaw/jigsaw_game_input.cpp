@@ -48,6 +48,7 @@ void JigsawGame::TurnGroupByTap(int index) {
     // The model takes the turned places at once, so a save during the animation keeps the group as it will lie.
     std::vector<int> members = model->Group(index);
     std::vector<Vec2> from;
+    from.reserve(members.size());
     for (const int member : members) from.push_back(model->Piece(member).position);
     const Vec2 pivot = model->Piece(index).position;
     const float startAngle = float(model->Piece(index).angle);

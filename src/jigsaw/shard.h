@@ -14,8 +14,8 @@ public:
 
     static constexpr int EFFECT_TAG = 10000;  ///< Tags the shine and see-through actions of a piece's node.
 
-    /// Makes the copy piece `index` of the game.
-    void Bind(JigsawGame& game, int index);
+    /// Makes the copy piece `pieceIndex` of the game.
+    void Bind(JigsawGame& owner, int pieceIndex);
     int Index() const { return index; }
     Image& GetImage() const { return *image; }
 

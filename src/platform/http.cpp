@@ -130,7 +130,7 @@ std::int64_t Request::BytesReceived() const {
     return transfer->bytesReceived;
 }
 
-Request Get(std::string url, Options options) {
+Request Get(const std::string& url, Options options) {
     return Client::Get().Send(url, std::nullopt, std::move(options));
 }
 
@@ -144,7 +144,7 @@ Request PostForm(std::string url, const Fields& form, Options options) {
     return Post(std::move(url), std::move(body), std::move(options));
 }
 
-Request Post(std::string url, std::string body, Options options) {
+Request Post(const std::string& url, std::string body, Options options) {
     return Client::Get().Send(url, std::move(body), std::move(options));
 }
 

@@ -50,13 +50,13 @@ private:
     std::shared_ptr<Transfer> transfer;
 };
 
-Request Get(std::string url, Options options = {});
+Request Get(const std::string& url, Options options = {});
 
 /// Posts the fields as a URL-encoded form.
 Request PostForm(std::string url, const Fields& form, Options options = {});
 
 /// Posts the bytes as they are; their "Content-Type" is one of the headers.
-Request Post(std::string url, std::string body, Options options = {});
+Request Post(const std::string& url, std::string body, Options options = {});
 
 /// Reads a local file on a worker thread. No address leads to a file: this is the only way.
 Request GetFile(std::filesystem::path path);

@@ -114,7 +114,7 @@ void RequestingLayer::RequestNoLoading(const std::string& path, Fields fields, C
         RequestRecord{path, std::move(fields), false, std::move(callback), retryTimes, std::move(callbackClose)}));
 }
 
-void RequestingLayer::_request(std::shared_ptr<RequestRecord> record) {
+void RequestingLayer::_request(const std::shared_ptr<RequestRecord>& record) {
     setSpinner(record->showLoading);
     // A form dropped in offline play never replies: its spinner goes at once rather than block the screen for good.
     if (GlobalStore::Instance->IsOfflineMode() && record->showLoading) setSpinner(false);

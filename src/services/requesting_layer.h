@@ -70,7 +70,7 @@ private:
 
     void OnBecomeInstance() override;
 
-    void _request(std::shared_ptr<RequestRecord> record);
+    void _request(const std::shared_ptr<RequestRecord>& record);
     void onRequestReply(const std::shared_ptr<RequestRecord>& record, const std::optional<std::string>& result);
     void awardReport(const std::string& path, Fields fields, int retryTimes, std::function<void(int)> resend,
                      const char* eventAtEnd);

@@ -12,8 +12,6 @@
 #include <stdexcept>
 #include <string_view>
 
-extern char** environ;
-
 namespace ChildRun {
 namespace {
 
@@ -25,6 +23,7 @@ std::filesystem::path& Self() {
 std::vector<char*> Argv(const std::filesystem::path& program, std::vector<std::string>& arguments) {
     arguments.insert(arguments.begin(), program.string());
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     return argv;
@@ -38,7 +37,7 @@ void Wait(pid_t child, const std::string& what) {
 
 }  // namespace
 
-void SetProgram(std::filesystem::path program) {
+void SetProgram(const std::filesystem::path& program) {
     Self() = std::filesystem::canonical(program);
 }
 
@@ -84,6 +83,7 @@ pid_t Start(const std::filesystem::path& program, const std::vector<std::string>
         if (std::ranges::none_of(environment, named)) variables.emplace_back(entry);
     }
     std::vector<char*> envp;
+    envp.reserve(variables.size() + 1);
     for (std::string& variable : variables) envp.push_back(variable.data());
     envp.push_back(nullptr);
 
@@ -132,7 +132,7 @@ void Stop(pid_t child) {
 
 std::filesystem::path FreshFolder(const std::string& purpose) {
     static int made = 0;
-    const std::filesystem::path folder =
+    std::filesystem::path folder =
         std::filesystem::temp_directory_path() / fmt::format("pelgrove-bench-{}-{}-{}", purpose, getpid(), ++made);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);

@@ -10,15 +10,15 @@
 namespace ChildRun {
 
 /// The benchmark program itself, as it was started.
-void SetProgram(std::filesystem::path program);
+void SetProgram(const std::filesystem::path& program);
 const std::filesystem::path& Program();
 
 /// Runs a program with these arguments, waits for it, and returns what it printed. Throws when it fails.
-std::string Output(const std::filesystem::path& program, const std::vector<std::string>& arguments);
+std::string Output(const std::filesystem::path& program, const std::vector<std::string>& given);
 
 /// Starts a program without waiting, with these variables added to or replacing its environment. Its output goes to
 /// the bench's own, or to `output` when that is given: the end of a pipe to read from, which the caller closes.
-pid_t Start(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+pid_t Start(const std::filesystem::path& program, const std::vector<std::string>& given,
             const std::vector<std::string>& environment = {}, int* output = nullptr);
 
 /// Seconds of processor time that a running child has used so far, in user and system mode together.

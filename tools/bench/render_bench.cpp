@@ -23,7 +23,7 @@ void BM_ThousandMovingSprites(benchmark::State& state) {
     Painter painter;
     Engine engine(SCREEN);
 
-    Bitmap picture{32, 32, true, std::vector<std::uint8_t>(32 * 32 * 4, 200)};
+    Bitmap picture{32, 32, true, std::vector<std::uint8_t>(std::size_t{32} * 32 * 4, 200)};
     const SpritePtr sprite = Sprite::Create(Texture::Create(picture));
     const auto material = std::make_shared<Material>(std::vector<std::string>{"sprite"});
     SceneNode& root = SceneNode::Create("sprites", nullptr);

@@ -23,7 +23,7 @@ public:
     static constexpr float FRAME_SECONDS = 1.0f / 60;
 
     /// Throws as `Game` does.
-    explicit Driver(const Options& options);
+    explicit Driver(const Options& given);
     ~Driver();
 
     /// One command of the protocol; the reply has "ok", "scene" and "faults", and "error" when it was refused.

@@ -41,7 +41,8 @@ SoakPlayer::Report SoakPlayer::Play(std::uint64_t inputs, double seconds) {
         ++report.inputs;
         if (++inputsInScene > STUCK_INPUTS && report.failure.empty()) {
             report.failure = "no way out of the scene " + lastScene + " after " + std::to_string(STUCK_INPUTS) +
-                             " inputs (input " + std::to_string(report.inputs) + ")";
+                             " inputs (input " + std::to_string(report.inputs) + "); a finger reaches " +
+                             HittableNames();
         }
     }
     report.lastMemoryKb = ResidentKilobytes();
@@ -88,14 +89,22 @@ void SoakPlayer::LookForAWayOut() {
     Check("a tap after the back key");
 }
 
+std::string SoakPlayer::HittableNames() {
+    std::string names;
+    for (const JsonValue& node : driver.Tree().Items()) {
+        if (node["hit"].AsBool()) names += (names.empty() ? "" : ", ") + node["name"].AsString();
+    }
+    return names.empty() ? "nothing" : names;
+}
+
 void SoakPlayer::TapSomething() {
     const JsonValue nodes = driver.Tree();
     std::vector<Vec2> targets;
     for (const JsonValue& node : nodes.Items()) {
         if (!node["hit"].AsBool()) continue;
         const JsonValue& rect = node["rect"];
-        targets.push_back({static_cast<float>(rect[0].AsNumber() + rect[2].AsNumber() / 2),
-                           static_cast<float>(rect[1].AsNumber() + rect[3].AsNumber() / 2)});
+        targets.emplace_back(Vec2{static_cast<float>(rect[0].AsNumber() + rect[2].AsNumber() / 2),
+                                  static_cast<float>(rect[1].AsNumber() + rect[3].AsNumber() / 2)});
     }
     const Vec2 at =
         targets.empty() || Chance(0.15) ? AnyPoint() : targets[Between(0, static_cast<int>(targets.size()) - 1)];

@@ -25,6 +25,8 @@ public:
 private:
     void OneInput();
     void LookForAWayOut();
+    /// What a finger would reach now, for a report.
+    std::string HittableNames();
     void TapSomething();
     void Drag(bool twoFingers);
     Vec2 AnyPoint();

@@ -31,9 +31,9 @@ private:
         bool moved = false;  // In this frame.
     };
 
-    void Down(int finger, Vec2 position);
+    void Down(int number, Vec2 position);
     void Move(Finger& finger);
-    void Up(int finger, Vec2 position, bool cancelled);
+    void Up(int number, Vec2 position, bool cancelled);
     void Wheel(Vec2 position, float notches);
     void UpdateTouches(const std::vector<PlatformEvent>& events);
 

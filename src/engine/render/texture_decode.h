@@ -10,7 +10,7 @@
 /// is decoded when first taken.
 class TextureDecode {
 public:
-    TextureDecode(std::filesystem::path file, int levels);
+    TextureDecode(std::filesystem::path picture, int pictureLevels);
 
     /// Waits for the picture; throws what decoding threw.
     TexturePtr Take() const;

@@ -1,5 +1,7 @@
 #include "engine/scene/event.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <charconv>
 
@@ -67,7 +69,7 @@ void EventBase::Read(const FieldSource& source) {
         if (!type) item->Fail("no class \"" + className + "\" is known");
         const auto handler = std::find_if(type->handlers.begin(), type->handlers.end(),
                                           [&](const HandlerInfo& h) { return h.name == method; });
-        if (handler == type->handlers.end()) item->Fail(className + " has no handler \"" + method + "\"");
+        if (handler == type->handlers.end()) item->Fail(fmt::format("{} has no handler \"{}\"", className, method));
         Component* target = nullptr;
         for (SceneNode* node = where; node && !target; node = node->Parent()) {
             for (const auto& component : node->Components()) {

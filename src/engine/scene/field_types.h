@@ -13,6 +13,7 @@
 // beside it; an enum needs `std::vector<std::string_view> EnumNames(Enum)`, its names in the order of their values;
 // a plain record needs a `Describe`, like a component.
 
+/// `NodeCopier::Follow` for code that needs nothing else of the copier.
 Object* FollowCopy(const NodeCopier& copier, Object* original);
 
 void ReadField(const FieldSource& source, bool& field);

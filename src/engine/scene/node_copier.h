@@ -20,6 +20,3 @@ private:
     std::unordered_map<const Object*, Object*> copies;
     std::vector<std::pair<const Component*, Component*>> components;
 };
-
-/// `NodeCopier::Follow` for code that needs nothing else of the copier.
-Object* FollowCopy(const NodeCopier& copier, Object* original);

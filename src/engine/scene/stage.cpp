@@ -70,7 +70,7 @@ std::vector<SceneNode*> Stage::TopLevelInDrawOrder() const {
 
 void Stage::RunStarts() {
     // A `Start` may make components whose own `Start` then also runs now.
-    for (std::size_t i = 0; i < pendingStarts.size(); ++i) {
+    for (std::size_t i = 0; i < pendingStarts.size(); ++i) {  // NOLINT(modernize-loop-convert): the list grows.
         Component* component = pendingStarts[i].Get();
         if (!component) continue;
         component->scheduled = false;

@@ -10,7 +10,7 @@ struct FaceSource {
     std::string file;
     int index = 0;
 
-    auto operator<=>(const FaceSource&) const = default;
+    auto operator<=>(const FaceSource&) const = default;  // NOLINT(modernize-use-nullptr): the checker misreads it.
 };
 
 /// What "scenes/fonts.yaml" says of one family.

@@ -11,7 +11,7 @@ public:
         int y;
     };
 
-    ShelfPacker(int sheetWidth, int sheetHeight, int gap);
+    ShelfPacker(int width, int height, int spacing);
 
     /// The top-left corner, y down; nothing when the sheet is full.
     std::optional<Spot> Place(int width, int height);

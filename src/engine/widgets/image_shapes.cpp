@@ -122,7 +122,7 @@ void AddRounded(DrawList& list, const Affine& toWorld, const TexturedRect& area,
     const Vec2 max = rect.Max() - arc;
     const std::array<Vec2, 4> centres{Vec2{max.x, min.y}, max, Vec2{min.x, max.y}, min};
     std::vector<Vec2> directions;
-    directions.reserve(4 * (segments + 1));
+    directions.reserve(static_cast<std::size_t>(4) * (segments + 1));
     for (int corner = 0; corner < 4; ++corner) {
         for (int step = 0; step <= segments; ++step) {
             const float angle = (corner - 1 + static_cast<float>(step) / segments) * std::numbers::pi_v<float> / 2;

@@ -172,7 +172,7 @@ Connections::~Connections() {
 void Connections::Open(std::shared_ptr<Wire> wire) {
     {
         const std::lock_guard lock(mutex);
-        commands.push_back([this, wire = std::move(wire)] {
+        commands.emplace_back([this, wire = std::move(wire)] {
             curl_multi_add_handle(multi, wire->easy);
             open.emplace(wire->easy, wire);
         });
@@ -183,7 +183,7 @@ void Connections::Open(std::shared_ptr<Wire> wire) {
 void Connections::Close(std::shared_ptr<Wire> wire) {
     {
         const std::lock_guard lock(mutex);
-        commands.push_back([this, wire = std::move(wire)] {
+        commands.emplace_back([this, wire = std::move(wire)] {
             if (!wire->easy || open.erase(wire->easy) == 0) return;
             curl_multi_remove_handle(multi, wire->easy);
             wire->Release();

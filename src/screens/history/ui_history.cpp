@@ -1,5 +1,7 @@
 #include "screens/history/ui_history.h"
 
+#include <ranges>
+
 #include "content/local_tables.h"
 #include "core/global_store.h"
 #include "core/saved_game_data.h"
@@ -67,9 +69,9 @@ void UIHistory::Start() {
     }
     // The download queue serves the newest request first, so the top of the list arrives first.
     const std::vector<SceneNode*> rows = historyListContent->Children();
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        if ((*row)->ActiveSelf()) {
-            if (auto* item = (*row)->Get<UIHistoryListRowItem>()) item->StartLoad();
+    for (const auto& row : std::views::reverse(rows)) {
+        if (row->ActiveSelf()) {
+            if (auto* item = row->Get<UIHistoryListRowItem>()) item->StartLoad();
         }
     }
     btnDelete->SetActive(true);

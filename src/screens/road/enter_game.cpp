@@ -9,7 +9,7 @@
 
 namespace Road {
 
-void EnterGame(int width, int height, float maxScale, SpritePtr sprite, SpritePtr stamp, ConfigPicturePtr cfg,
+void EnterGame(int width, int height, float maxScale, SpritePtr sprite, SpritePtr stamp, const ConfigPicturePtr& cfg,
                std::string imgLocalPath) {
     GlobalStore& store = *GlobalStore::Instance;
     store.BoardGridWidth = width;

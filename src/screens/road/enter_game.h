@@ -12,7 +12,7 @@ namespace Road {
 /// Boards narrower than this are shown whole and locked in place.
 inline constexpr int LOCK_BELOW_WIDTH = 7;
 
-void EnterGame(int width, int height, float maxScale, SpritePtr sprite, SpritePtr stamp, ConfigPicturePtr cfg,
+void EnterGame(int width, int height, float maxScale, SpritePtr sprite, SpritePtr stamp, const ConfigPicturePtr& cfg,
                std::string imgLocalPath);
 
 }  // namespace Road

@@ -32,7 +32,7 @@ void PackTile::Describe(Schema<PackTile>& schema) {
 
 void PackTile::SetItem(ConfigPacksPtr config, Ref<LoadingMark> loading) {
     packConfig = std::move(config);
-    storeLoadingMark = loading;
+    storeLoadingMark = std::move(loading);
     newTagRed->SetActive(packConfig->newPack == 1);
     if (const auto hot = ConfigPackHot::GetConfig(packConfig->packId)) {
         tagHot->SetActive(true);

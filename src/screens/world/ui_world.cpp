@@ -1,6 +1,7 @@
 #include "screens/world/ui_world.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "actions/composites.h"
 #include "actions/eases.h"
@@ -138,8 +139,7 @@ void UIWorld::CreateAllPlaceIcons() {
     const std::string lastPlayed = SavedGameData::LastPlayPackId();
     std::vector<PlaceMark*> playing, pay, free;
     PlaceMark* last = nullptr;
-    for (auto place = picked.rbegin(); place != picked.rend(); ++place) {
-        const ConfigPacksPtr& pack = *place;
+    for (const ConfigPacksPtr& pack : std::views::reverse(picked)) {
         const int done = progress(pack->packId);
         if (!pack->IsWorldPlace() || done == -1) continue;
         PlaceMark& icon = Instantiate(*templatePlaceMark, &*worldMap);

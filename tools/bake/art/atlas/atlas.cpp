@@ -33,6 +33,7 @@ void Extrude(const Raster& sprite, const PixelRect& rect, Raster& texture) {
 void WriteAtlas(const std::vector<SpriteSource>& sprites, const std::vector<Raster>& rasters,
                 const std::filesystem::path& stem) {
     std::vector<PixelRect> sizes;
+    sizes.reserve(rasters.size());
     for (const Raster& raster : rasters) sizes.push_back({0, 0, raster.width, raster.height});
     const Packing packing = Pack(sizes);
 

@@ -63,6 +63,7 @@ std::vector<SpriteSource> ReadManifest(const std::filesystem::path& manifest,
                                        const std::vector<std::filesystem::path>& svgFiles,
                                        const std::filesystem::path& modules) {
     std::vector<SpriteSource> sprites;
+    sprites.reserve(svgFiles.size());
     for (const auto& file : svgFiles) sprites.push_back({file.stem().string(), Drawing::FromFile(file)});
 
     std::string place;

@@ -31,7 +31,7 @@ Field BlurAndTranspose(const Field& field, int width, int height, int radius) {
     Field result(field.size());
     Field row(width), blurred(width);
     for (int y = 0; y < height; ++y) {
-        std::copy_n(field.begin() + y * width, width, row.begin());
+        std::copy_n(field.begin() + static_cast<std::ptrdiff_t>(y) * width, width, row.begin());
         for (int pass = 0; pass < blurPasses; ++pass) {
             const auto at = [&](int x) { return row[std::clamp(x, 0, width - 1)]; };
             double sum = 0;
