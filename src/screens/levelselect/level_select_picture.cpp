@@ -8,6 +8,7 @@
 #include "engine/render/texture_load.h"
 #include "engine/text/text.h"
 #include "engine/widgets/image.h"
+#include "platform/log.h"
 #include "screens/create/custom_photo_files.h"
 #include "ui/utils.h"
 
@@ -42,6 +43,7 @@ void LevelSelectPicture::Describe(Schema<LevelSelectPicture>& schema) {
     schema.Field("optImgRotation", &LevelSelectPicture::optImgRotation);
     schema.Field("optTextShardNum", &LevelSelectPicture::optTextShardNum);
     schema.Field("grid", &LevelSelectPicture::grid);
+    schema.Optional("mask", &LevelSelectPicture::mask);
 }
 
 void LevelSelectPicture::LoadThumbnail(const std::string& uri, std::int64_t size) {
@@ -61,11 +63,14 @@ void LevelSelectPicture::LoadCustomPhoto(const CustomPhoto& record) {
 Routine LevelSelectPicture::ShowLocalFile(std::string path) {
     const TextureLoad decode = Utils::LoadCompressedFile(path);
     while (!decode.IsDone()) co_await NextFrame();
-    if (decode.Result()) {
-        image->SetSprite(Sprite::Create(decode.Result()));
-        image->SetColor(WHITE);
-        loadingMark->OnLoadingDone();
+    if (!decode.Result()) {
+        // The page keeps its overlay, and the setup screen refuses to start a game from it.
+        Log::Debug("the photo {} cannot be read: {}", path, decode.Error());
+        co_return;
     }
+    image->SetSprite(Sprite::Create(decode.Result()));
+    image->SetColor(WHITE);
+    loadingMark->OnLoadingDone();
 }
 
 std::string LevelSelectPicture::PictureUri(std::int64_t& size) const {

@@ -57,6 +57,7 @@ public:
     Ref<SceneNode> optImgRotation;
     Ref<Text> optTextShardNum;
     Ref<Image> grid;  ///< The piece outlines, shown on the centred page.
+    Ref<Image> mask;  ///< Black over the page, darker the further it is from the centre.
 
 private:
     Routine ShowLocalFile(std::string path);

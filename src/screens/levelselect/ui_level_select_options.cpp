@@ -121,8 +121,8 @@ void UILevelSelect::updateGridMask() {
             Log::Debug("{}", error.what());
         }
     }
+    scrollPictures->ChangeGridMask(mask);
     store.gridMask = mask;
-    for (const auto& page : scrollPictures->Pages()) page->ShowGridMask(mask);
 }
 
 void UILevelSelect::OnOptionToggleChanged(Toggle& toggle) {
