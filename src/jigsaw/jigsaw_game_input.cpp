@@ -13,6 +13,7 @@
 #include "jigsaw/jigsaw_game.h"
 #include "jigsaw/shard.h"
 #include "jigsaw/tray_commands.h"
+#include "services/analytics_service.h"
 
 namespace {
 
@@ -98,7 +99,9 @@ bool JigsawGame::OnPieceBeginDrag(int index, PointerEvent& event) {
 }
 
 void JigsawGame::OnPieceDrag(int index, PointerEvent& event) {
-    if (boardOps->TouchCount() > 1 || dragging != index) return;
+    if (boardOps->TouchCount() > 1) return;
+    AnalyticsService::SetCustomKey("on_drag", "shard");
+    if (dragging != index) return;
     SceneNode& node = PieceNode(index)->Node();
     if (dragFromTray) {
         scrollViewCandidate->OnDrag(event);

@@ -28,7 +28,12 @@
 #include "screens/road/enter_game.h"
 #include "screens/server_answers.h"
 #include "services/analytics_service.h"
+#include "services/notice.h"
 #include "services/requesting_layer.h"
+#include "ui/back_swipe_ops.h"
+#include "ui/msg_rate_us.h"
+#include "ui/ui_manager.h"
+#include "ui/utils.h"
 
 namespace {
 
@@ -64,7 +69,6 @@ void UILevelSelect::Describe(Schema<UILevelSelect>& schema) {
     schema.Field("btnShardsNumIncrease", &UILevelSelect::btnShardsNumIncrease);
     schema.Field("panelSelectShape", &UILevelSelect::panelSelectShape);
     schema.Field("shapeName", &UILevelSelect::shapeName);
-    schema.Field("textNotice", &UILevelSelect::textNotice);
     schema.Handler("OnClickExit", &UILevelSelect::OnClickExit);
     schema.Handler("OnClickStartGame", &UILevelSelect::OnClickStartGame);
     schema.Handler("OnClickCoinStore", &UILevelSelect::OnClickCoinStore);
@@ -77,6 +81,7 @@ void UILevelSelect::Describe(Schema<UILevelSelect>& schema) {
 }
 
 void UILevelSelect::Start() {
+    BackSwipeOps::Ensure(Node(), this, [this] { OnClickExit(); });
     LocalTables::EnsurePacks();
     LocalTables::EnsureLevels();
     textPhotoDesc->Node().SetActive(false);
@@ -86,7 +91,6 @@ void UILevelSelect::Start() {
     guideClick->SetActive(false);
     loadingConfig->Node().SetActive(false);
     panelSelectShape->SetActive(false);
-    textNotice->SetText("");
     GlobalStore& store = *GlobalStore::Instance;
     store.AddCoinListener(*textCoin);
     store.CoinAwardFlyTarget = textCoin->Node().Parent();
@@ -94,61 +98,66 @@ void UILevelSelect::Start() {
     scrollPictures->callbackCurPageChange = [self](int cur, int total, const ConfigPicture& cfg) {
         if (self) self->onCurPageChanged(cur, total, cfg);
     };
+    const Pages built = BuildPages();
+    if (built == Pages::Left) return;
+    if (built == Pages::Built) {
+        const bool force = !Playing(store.PackType) && store.PackType != GlobalStore::PT_OFFLINE_PACK;
+        updatePlayButtonText(force);
+        updateRewardCoinText(force);
+    }
     updateShapeNameAndImage(store.ShardShape());
-    if (!BuildPages()) return;
-    const bool force = !Playing(store.PackType) && store.PackType != GlobalStore::PT_OFFLINE_PACK;
-    updatePlayButtonText(force);
-    updateRewardCoinText(force);
+    // The reward panel arms the prompt to rate the game after some level-ups; it shows here.
+    if (UIManager::Instance && UIManager::Instance->msgRateUs) UIManager::Instance->msgRateUs->CheckShow();
 }
 
-bool UILevelSelect::BuildPages() {
+UILevelSelect::Pages UILevelSelect::BuildPages() {
     GlobalStore& store = *GlobalStore::Instance;
     switch (store.PackType) {
         case GlobalStore::PT_OFFLINE_PROGRESS:
             iconCoin->SetActive(false);
             pictureName->Node().SetActive(true);
             pictureName->SetText(I18N::GetText("mine", "In Progress"));
-            return OnLoadOfflineProgress();
+            return OnLoadOfflineProgress() ? Pages::Built : Pages::Left;
         case GlobalStore::PT_OFFLINE_PACK:
             iconCoin->SetActive(false);
             pictureName->Node().SetActive(true);
             if (store.configPhotoPack) pictureName->SetText(store.configPhotoPack->GetName());
             OnLoadOfflinePackPhotos();
-            return true;
+            return Pages::Built;
         case GlobalStore::PT_PROGRESS:
             AnalyticsService::LogEvent("enter_progress");
             pictureName->Node().SetActive(true);
             pictureName->SetText(I18N::GetText("mine", "In Progress"));
-            return OnLoadProgressPages();
+            return OnLoadProgressPages() ? Pages::Built : Pages::Left;
         case GlobalStore::PT_CUSTOM:
             AnalyticsService::LogEvent("enter_custom");
             pictureName->Node().SetActive(true);
             pictureName->SetText(I18N::GetText("create", "CREATE PUZZLE"));
             OnLoadCustomPages();
-            return true;
+            return Pages::Built;
         case GlobalStore::PT_DAILY:
             AnalyticsService::LogEvent("enter_daily_level");
             pictureName->Node().SetActive(true);
             pictureName->SetText(DailyDates::FormatYearMonth(store.dateMonth));
             OnLoadDailyPages();
-            return true;
+            return Pages::Built;
         default:
             break;
     }
     const ConfigPacksPtr pack = store.configPhotoPack;
     if (!pack) {
         OnClickExit();
-        return false;
+        return Pages::Left;
     }
     AnalyticsService::LogEvent("enter_level", "name", pack->name);
     if (ConfigPicture::Loaded(pack->packId)) {
         pictureName->Node().SetActive(true);
         pictureName->SetText(pack->GetName());
         OnLoadPages(*pack);
-        return true;
+        return Pages::Built;
     }
     LoadPackTable(pack);
-    return false;
+    return Pages::Loading;
 }
 
 void UILevelSelect::LoadPackTable(std::shared_ptr<const ConfigPacks> pack) {
@@ -186,10 +195,9 @@ void UILevelSelect::OpenPage(int index, bool requestAgain) {
         scrollPictures->MoveTo(0);
         return;
     }
-    LevelSelectPicture* page = scrollPictures->CurrentPage();
     // A second request puts the page the player sees at the front of the queue.
-    if (requestAgain && page && page->config)
-        page->LoadThumbnail(page->config->thumbnail, page->config->thumbnail_size);
+    LevelSelectPicture& page = *scrollPictures->Pages()[static_cast<std::size_t>(index)];
+    if (requestAgain && page.config) page.LoadThumbnail(page.config->thumbnail, page.config->thumbnail_size);
 }
 
 void UILevelSelect::FinishPages() {
@@ -205,6 +213,8 @@ void UILevelSelect::FinishPages() {
         }
     }
     initSwitches();
+    Utils::BindAllButtonClickSound(Node());
+    Utils::CheckAllFontOutlineSize(Node());
 }
 
 void UILevelSelect::OnLoadPages(const ConfigPacks& pack) {
@@ -438,8 +448,9 @@ void UILevelSelect::OnClickCoinStore() {
     Road::ShowCoinStore();
 }
 
-void UILevelSelect::ShowNotice(std::string_view group, std::string_view key) {
-    textNotice->SetText(I18N::GetText(group, key));
+void UILevelSelect::ShowConnectionLost() {
+    ShowNotice(I18N::GetText("tips", "The internet connection is lost. Please check it and try again."),
+               I18N::GetText("create", "OK"));
 }
 
 void UILevelSelect::OnClickStartGame() {
@@ -449,7 +460,6 @@ void UILevelSelect::OnClickStartGame() {
 
 Routine UILevelSelect::StartGame() {
     starting = true;
-    textNotice->SetText("");
     GlobalStore& store = *GlobalStore::Instance;
     LevelSelectPicture& page = *scrollPictures->CurrentPage();
     const bool offline = store.IsOfflineMode();
@@ -460,7 +470,7 @@ Routine UILevelSelect::StartGame() {
     if (picture && !offline) co_await LevelSelectPicture::LoadStamp(stamp);
     if (!offline) RequestingLayer::Instance->Hide();
     if (!picture || (!offline && !stamp)) {
-        ShowNotice("tips", "The internet connection is lost. Please check it and try again.");
+        ShowConnectionLost();
         starting = false;
         co_return;
     }

@@ -21,6 +21,8 @@
 #include "services/ads_manager.h"
 #include "services/analytics_service.h"
 #include "services/requesting_layer.h"
+#include "ui/msg_rate_us.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -78,6 +80,10 @@ void UIPanelReward::Init(int n) {
     targetExp = info.targetExp;
     maxExp = info.maxExp;
     levelUp = info.levelUp;
+    // From levels 2, 5, 8 ... the next setup screen asks the player to rate the game.
+    if (levelUp && level % 3 == 2 && UIManager::Instance && UIManager::Instance->msgRateUs) {
+        UIManager::Instance->msgRateUs->PrepareCheckShow();
+    }
     Node().SetActive(true);
     puzzleBonus->SetActive(true);
     btnReceive->SetInteractable(true);
