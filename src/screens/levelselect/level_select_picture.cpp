@@ -106,6 +106,19 @@ Routine LevelSelectPicture::LoadPicture(SpritePtr& result) {
     co_await FetchSprite(uri, size, result, &localImagePath);
 }
 
+Routine LevelSelectPicture::LoadOfflinePicture(SpritePtr& result) {
+    result = nullptr;
+    std::int64_t size = 0;
+    const std::string uri = PictureUri(size);
+    if (uri.empty()) co_return;
+    // Held by the overlay's callback too, which may answer after this page's routine has gone.
+    const auto shown = std::make_shared<bool>(false);
+    loadingMark->OnStartLoading("image", uri, size, false,
+                                LoadingMark::IntoImage(loadingMark, image, [shown] { *shown = true; }));
+    while (!*shown) co_await NextFrame();
+    result = image->GetSprite();
+}
+
 Routine LevelSelectPicture::LoadStamp(SpritePtr& result) {
     result = nullptr;
     const int level = GlobalStore::Instance->Level;

@@ -35,6 +35,9 @@ public:
     Routine LoadPicture(SpritePtr& result);
     /// The stamp of the player's level.
     static Routine LoadStamp(SpritePtr& result);
+    /// The full picture of a downloaded pack's page, through the page's overlay, which tries again every second until
+    /// it has it.
+    Routine LoadOfflinePicture(SpritePtr& result);
 
     GlobalStore::PACK_TYPE packType = GlobalStore::PT_NORMAL;
     ConfigPicturePtr config;

@@ -386,9 +386,7 @@ void UILevelSelect::updatePlayButtonText(bool force) {
     const std::string key = GameStateKey(page->config->packId, page->config->photoId, level->boardGridWidth,
                                          level->boardGridHeight, store.AllowRotate(), store.PictureOff());
     if (!SavedGameData::IsGameStateExists(key)) {
-        textPlayButton->SetText(I18N::GetText("ready", "PLAY"));
-        btnPlayButton->SetColor(colorBlue);
-        btnPlayLip->SetColor(colorBlue * Color{0.65f, 0.65f, 0.65f, 1});
+        ShowPlayButton(false);
         if (PrefsStore::GetInt("Guide", 0) <= 2) {
             PrefsStore::SetInt("Guide", 3);
             guideClick->SetActive(true);
@@ -396,9 +394,7 @@ void UILevelSelect::updatePlayButtonText(bool force) {
         page->markDone->SetActive(SavedGameData::Instance->IsPhotoDone(*page->config));
         return;
     }
-    textPlayButton->SetText(I18N::GetText("ready", "CONTINUE"));
-    btnPlayButton->SetColor(colorGreen);
-    btnPlayLip->SetColor(colorGreen * Color{0.65f, 0.65f, 0.65f, 1});
+    ShowPlayButton(true);
     if (const auto text = SavedGameData::LoadGameState(key)) {
         if (const auto done = ContinueRecord::DoneCount(*text)) {
             page->gameProgress->SetActive(true);
@@ -407,6 +403,13 @@ void UILevelSelect::updatePlayButtonText(bool force) {
             page->markDone->SetActive(false);
         }
     }
+}
+
+void UILevelSelect::ShowPlayButton(bool continues) {
+    const Color face = continues ? colorGreen : colorBlue;
+    textPlayButton->SetText(I18N::GetText("ready", continues ? "CONTINUE" : "PLAY"));
+    btnPlayButton->SetColor(face);
+    btnPlayLip->SetColor(face * Color{0.65f, 0.65f, 0.65f, 1});
 }
 
 void UILevelSelect::updateForPlayingPhoto() {
@@ -419,8 +422,7 @@ void UILevelSelect::updateForPlayingPhoto() {
     toggleRotate->SetIsOn(record.rotate);
     togglePicture->SetIsOn(!record.pictureOff);
     for (const auto& each : scrollPictures->Pages()) each->gameProgress->SetActive(false);
-    textPlayButton->SetText(I18N::GetText("ready", "CONTINUE"));
-    btnPlayButton->SetColor(colorGreen);
+    ShowPlayButton(true);
     const std::string key =
         GameStateKey(record.packId, record.photoId, record.width, record.height, record.rotate, record.pictureOff);
     if (const auto text = SavedGameData::LoadGameState(key)) {
@@ -466,7 +468,11 @@ Routine UILevelSelect::StartGame() {
     SpritePtr picture;
     SpritePtr stamp;
     if (!offline) RequestingLayer::Instance->Show();
-    co_await page.LoadPicture(picture);
+    if (offline) {
+        co_await page.LoadOfflinePicture(picture);
+    } else {
+        co_await page.LoadPicture(picture);
+    }
     if (picture && !offline) co_await LevelSelectPicture::LoadStamp(stamp);
     if (!offline) RequestingLayer::Instance->Hide();
     if (!picture || (!offline && !stamp)) {

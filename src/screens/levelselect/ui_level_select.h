@@ -96,6 +96,8 @@ private:
     void ShowShapeMark(int shape);
     void showToggleBubble(SceneNode& bubble, Text& label, std::string_view group, std::string_view key);
     void ShowConnectionLost();
+    /// CONTINUE on green for a saved board, else PLAY on blue.
+    void ShowPlayButton(bool continues);
     Routine StartGame();
 
     int selectedShardsNumIdx = 0;
