@@ -32,6 +32,7 @@
 #include "screens/reward/ui_panel_reward.h"
 #include "sign_in.h"
 #include "support/temp_dir.h"
+#include "ui/msg_box.h"
 
 namespace fs = std::filesystem;
 
@@ -235,6 +236,35 @@ TEST_F(MainRoadTest, PlayOnTheTitleLeadsANewPlayerToThePacks) {
     WaitForScene("PuzzleStore");
     Tap("back");
     WaitForScene("World");
+}
+
+TEST_F(MainRoadTest, WithTheServersGoneTheStartTriesThePictureFourTimesThenSaysSoAndStaysOnTheSetupScreen) {
+    Start();
+    Tap("store");
+    WaitForScene("PuzzleStore");
+    Tap("tile");
+    WaitForScene("PictureSet");
+    Tap("play");
+    WaitForScene("LevelSelect");
+    server.Stop();
+    Tap("play");
+    const auto boxes = [] {
+        std::vector<std::string> texts;
+        for (MsgBox* box : Scenes::FindAll<MsgBox>()) {
+            if (!box->Answered()) texts.push_back(box->Node().Find("panel/message")->Get<Text>()->GetText());
+        }
+        return texts;
+    };
+    // Three waits of two seconds lie between the four tries.
+    int frames = 0;
+    for (; frames < 12 * 60 && boxes().empty(); ++frames) driver->Step();
+    EXPECT_GE(frames, 6 * 60 - 10);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"The internet connection is lost. Please check it and try again."});
+    EXPECT_EQ(Scenes::CurrentName(), "LevelSelect");
+    driver->Step(30);
+    Tap("button-1");
+    driver->Step(30);
+    EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(MainRoadTest, APackForCoinsIsBoughtWithEnoughAndRefusedWithout) {
