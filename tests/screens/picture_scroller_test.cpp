@@ -161,6 +161,17 @@ TEST_F(PictureScrollerTest, TheOwnerHearsOfPageChangesOnlyOnceOutlinesAreSet) {
     Settle();
     EXPECT_EQ(told, (std::vector<int>{1, 2}));
     EXPECT_EQ(Page(2).grid->GetSprite(), carousel->GridMask());
+
+    // Put straight on a page, the carousel centres none of those on the way.
+    told.clear();
+    carousel->MoveTo(0, false);
+    carousel->MoveTo(4);
+    Settle();
+    EXPECT_EQ(told.front(), 0);
+    EXPECT_GT(told.size(), 2u);
+    told.clear();
+    carousel->MoveTo(0, false);
+    EXPECT_EQ(told, std::vector<int>{0});
 }
 
 TEST_F(PictureScrollerTest, ADragPastAnEndMovesAtATenthAndComesBack) {

@@ -43,9 +43,15 @@ void PictureScroller::AddPage(LevelSelectPicture& page) {
     UpdateTransform();
 }
 
-bool PictureScroller::MoveTo(int targetPage) {
+bool PictureScroller::MoveTo(int targetPage, bool animate) {
     if (targetPage < 0 || targetPage >= PageCount()) return false;
-    moveToPageCenter(static_cast<float>(targetPage));
+    if (animate) {
+        moveToPageCenter(static_cast<float>(targetPage));
+    } else {
+        Actions::SceneNodeExt::StopAllActionsByTagId(Node(), PAGE_CENTER_ACTION_ID);
+        currentPos = static_cast<float>(targetPage);
+        UpdateTransform();
+    }
     return true;
 }
 

@@ -28,8 +28,9 @@ public:
 
     /// Keeps the page's place on screen; it becomes the last page.
     void AddPage(LevelSelectPicture& page);
-    /// False for an index that is no page; else the carousel snaps to it.
-    bool MoveTo(int targetPage);
+    /// False for an index that is no page; else the carousel snaps to it, or is put there at once without
+    /// `animate`, so that the pages on the way are never centred.
+    bool MoveTo(int targetPage, bool animate = true);
     /// Null when the centred index names no page.
     LevelSelectPicture* CurrentPage() const;
     int CurrentIndex() const { return currentPageIdx; }

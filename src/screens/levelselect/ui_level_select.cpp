@@ -191,8 +191,9 @@ LevelSelectPicture& UILevelSelect::NewPage() {
 }
 
 void UILevelSelect::OpenPage(int index, bool requestAgain) {
-    if (!scrollPictures->MoveTo(index)) {
-        scrollPictures->MoveTo(0);
+    // Put there at once: a snap would centre the pages on the way, and each would apply its own last options.
+    if (!scrollPictures->MoveTo(index, false)) {
+        scrollPictures->MoveTo(0, false);
         return;
     }
     // A second request puts the page the player sees at the front of the queue.
