@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/awaited_download.h"
+#include "content/cache_paths.h"
 #include "content/config_level.h"
 #include "content/loading_mark.h"
 #include "engine/render/texture_load.h"
@@ -106,17 +107,36 @@ Routine LevelSelectPicture::LoadPicture(SpritePtr& result) {
     co_await FetchSprite(uri, size, result, &localImagePath);
 }
 
-Routine LevelSelectPicture::LoadOfflinePicture(SpritePtr& result) {
-    result = nullptr;
-    std::int64_t size = 0;
-    const std::string uri = PictureUri(size);
-    if (uri.empty()) co_return;
-    // Held by the overlay's callback too, which may answer after this page's routine has gone.
-    const auto shown = std::make_shared<bool>(false);
-    loadingMark->OnStartLoading("image", uri, size, false,
-                                LoadingMark::IntoImage(loadingMark, image, [shown] { *shown = true; }));
-    while (!*shown) co_await NextFrame();
-    result = image->GetSprite();
+void LevelSelectPicture::LoadImageOfflinePackPhoto(bool thumbnail, ActionDone actionDone) {
+    if (!downloadPhotoInfo) return;
+    const DownloadedPhotoInfo& record = *downloadPhotoInfo;
+    LoadOffline(thumbnail ? record.thumbnail : record.uri, thumbnail ? record.thumbnailSize : record.size, thumbnail,
+                std::move(actionDone));
+}
+
+void LevelSelectPicture::LoadImageOfflinePlaying(bool thumbnail, ActionDone actionDone) {
+    if (!offlinePlayingInfo) return;
+    const PhotoPlayingOffline& record = *offlinePlayingInfo;
+    LoadOffline(thumbnail ? record.thumbnail : record.uri, thumbnail ? record.thumbnailSize : record.size, thumbnail,
+                std::move(actionDone));
+}
+
+void LevelSelectPicture::LoadOffline(const std::string& uri, std::int64_t size, bool thumbnail, ActionDone actionDone) {
+    const Ref<Image> shown = image;
+    LoadingMark::Callback intoImage =
+        LoadingMark::IntoImage(loadingMark, image, [shown, actionDone = std::move(actionDone)] {
+            if (actionDone) actionDone(shown ? shown->GetSprite() : nullptr);
+        });
+    // The overlay answers its newest request: a thumbnail still on its way when the full picture is asked for must
+    // not be taken for it.
+    const std::string wanted = CachePaths::Normalize(uri);
+    loadingMark->OnStartLoading("image", uri, size, thumbnail,
+                                [wanted, intoImage = std::move(intoImage)](DownloadManager::EventType type,
+                                                                           const DownloadManager::Result& result) {
+                                    const auto* picture = std::get_if<DownloadManager::EventResultImage>(&result);
+                                    if (picture && !picture->localPath.ends_with(wanted)) return true;
+                                    return intoImage(type, result);
+                                });
 }
 
 Routine LevelSelectPicture::LoadStamp(SpritePtr& result) {

@@ -196,9 +196,16 @@ void UILevelSelect::OpenPage(int index, bool requestAgain) {
         scrollPictures->MoveTo(0, false);
         return;
     }
+    if (!requestAgain) return;
     // A second request puts the page the player sees at the front of the queue.
     LevelSelectPicture& page = *scrollPictures->Pages()[static_cast<std::size_t>(index)];
-    if (requestAgain && page.config) page.LoadThumbnail(page.config->thumbnail, page.config->thumbnail_size);
+    if (page.offlinePlayingInfo) {
+        page.LoadImageOfflinePlaying(true);
+    } else if (page.downloadPhotoInfo) {
+        page.LoadImageOfflinePackPhoto(true);
+    } else if (page.config) {
+        page.LoadThumbnail(page.config->thumbnail, page.config->thumbnail_size);
+    }
 }
 
 void UILevelSelect::FinishPages() {
@@ -208,7 +215,11 @@ void UILevelSelect::FinishPages() {
         LevelSelectPicture& p = **page;
         if (p.customInfo) continue;
         if (p.dailyConfig) {
-            p.LoadThumbnail(p.dailyConfig->thumbnail, p.dailyConfig->thumbnailSize);
+            p.LoadDailyPhoto(p.dailyConfig->thumbnail, p.dailyConfig->thumbnailSize);
+        } else if (p.offlinePlayingInfo) {
+            p.LoadImageOfflinePlaying(true);
+        } else if (p.downloadPhotoInfo) {
+            p.LoadImageOfflinePackPhoto(true);
         } else if (p.config && !p.config->thumbnail.empty()) {
             p.LoadThumbnail(p.config->thumbnail, p.config->thumbnail_size);
         }
@@ -470,7 +481,18 @@ Routine UILevelSelect::StartGame() {
     SpritePtr stamp;
     if (!offline) RequestingLayer::Instance->Show();
     if (offline) {
-        co_await page.LoadOfflinePicture(picture);
+        // Held by the overlay's callback too, which may answer after this routine has gone.
+        const auto arrived = std::make_shared<std::optional<SpritePtr>>();
+        const auto done = [arrived](SpritePtr sprite) { *arrived = std::move(sprite); };
+        if (page.offlinePlayingInfo) {
+            page.LoadImageOfflinePlaying(false, done);
+        } else if (page.downloadPhotoInfo) {
+            page.LoadImageOfflinePackPhoto(false, done);
+        } else {
+            *arrived = nullptr;
+        }
+        while (!*arrived) co_await NextFrame();
+        picture = **arrived;
     } else {
         co_await page.LoadPicture(picture);
     }
