@@ -15,10 +15,10 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/toggle.h"
 #include "platform/device.h"
-#include "platform/http.h"
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/settings.h"
+#include "services/email.h"
 #include "services/google_sign_in.h"
 #include "services/log_event_service.h"
 #include "services/requesting_layer.h"
@@ -205,7 +205,7 @@ void UISettingMenu::OnClickFollowUs() {
 void UISettingMenu::OnClickContactUs() {
     const std::string subject =
         ContactSubject(Device::VersionName(), Device::VersionCode(), SavedGameData::Instance->playerId);
-    Device::OpenUrl(fmt::format("mailto:{}?subject={}", Settings::Current().SupportMailAddress, Http::Escape(subject)));
+    if (Email::Instance) Email::Instance->MailTo(subject, Settings::Current().SupportMailAddress);
 }
 
 void UISettingMenu::OnClickUpdate() {
