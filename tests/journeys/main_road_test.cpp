@@ -205,6 +205,41 @@ TEST_F(MainRoadTest, FromTheMapThroughAPackToASolvedPictureAndALevelUp) {
     EXPECT_EQ(player["exp"].AsInt(), 40);  // 10x10 pieces earn 40, whatever the coins.
 }
 
+TEST_F(MainRoadTest, ALevelUpFromLevelTwoAsksForARatingOnTheNextSetupScreenOnce) {
+    Start();
+    Tap("store");
+    WaitForScene("PuzzleStore");
+    Tap("tile");
+    WaitForScene("PictureSet");
+    Tap("play");
+    WaitForScene("LevelSelect");
+    EXPECT_FALSE(Scenes::FindActive("rate-us"));
+    Tap("play");
+
+    // A level-up from level 3 asks nothing; one from level 2 does.
+    GlobalStore& store = *GlobalStore::Instance;
+    for (const int level : {3, 2}) {
+        WaitForScene("Game");
+        UIPanelReward& reward = *Scenes::Everything().Find("reward")->Get<UIPanelReward>();
+        store.Level = level;
+        store.Exp = ConfigLevel::GetConfig(level)->exp - 1;
+        reward.Init(10);
+        Scenes::Load("LevelSelect");
+        WaitForScene("LevelSelect");
+        driver->Step(5, true, true);  // The prompt waits for a blurred picture of the screen.
+        EXPECT_EQ(Scenes::FindActive("rate-us") != nullptr, level == 2) << level;
+        if (level == 3) Scenes::Load("Game");
+    }
+    driver->Step(30, true, true);
+    Tap("later");
+    driver->Step(60, true, true);
+    EXPECT_FALSE(Scenes::FindActive("rate-us"));
+    Scenes::Load("LevelSelect");
+    WaitForScene("LevelSelect");
+    driver->Step(5, true, true);
+    EXPECT_FALSE(Scenes::FindActive("rate-us"));
+}
+
 TEST_F(MainRoadTest, PlayOnTheTitleLeadsANewPlayerToThePacks) {
     driver.reset();
     Driver::Options options;
