@@ -10,6 +10,13 @@
 namespace {
 
 constexpr int MEMORY_SAMPLE_CHANGES = 50;  // Scene changes between two readings of the memory.
+// Inputs in one scene after which the player mostly looks for the way out: a random finger on a board of 900 pieces
+// would otherwise stay there for hours, and the memory check needs many scene changes.
+constexpr std::uint64_t RESTLESS_INPUTS = 300;
+constexpr double WAY_OUT_SHARE = 0.3;
+// Inputs in one scene, most of them back keys and taps on whatever is on top, after which the screen counts as one
+// that cannot be left.
+constexpr std::uint64_t STUCK_INPUTS = 20'000;
 
 long ResidentKilobytes() {
     std::ifstream status("/proc/self/status");
@@ -26,8 +33,16 @@ SoakPlayer::Report SoakPlayer::Play(std::uint64_t inputs, double seconds) {
     lastScene = Scenes::CurrentName();
     while (report.inputs < inputs && report.failure.empty()) {
         if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > seconds) break;
-        OneInput();
+        if (inputsInScene > RESTLESS_INPUTS && Chance(WAY_OUT_SHARE)) {
+            LookForAWayOut();
+        } else {
+            OneInput();
+        }
         ++report.inputs;
+        if (++inputsInScene > STUCK_INPUTS && report.failure.empty()) {
+            report.failure = "no way out of the scene " + lastScene + " after " + std::to_string(STUCK_INPUTS) +
+                             " inputs (input " + std::to_string(report.inputs) + ")";
+        }
     }
     report.lastMemoryKb = ResidentKilobytes();
     return report;
@@ -61,6 +76,16 @@ void SoakPlayer::OneInput() {
         driver.Step(Between(1, 40), Chance(0.7), Chance(0.05));
         Check("waiting");
     }
+}
+
+void SoakPlayer::LookForAWayOut() {
+    // The back key, then a finger on whatever the back key brought up: a box's buttons are all that is hit then.
+    driver.QueueEvent(PlatformEvent::Type::Back);
+    driver.Step(Between(10, 40));
+    Check("the back key");
+    if (inputsInScene == 0 || !report.failure.empty()) return;
+    TapSomething();
+    Check("a tap after the back key");
 }
 
 void SoakPlayer::TapSomething() {
@@ -119,6 +144,7 @@ void SoakPlayer::Check(const char* after) {
     const std::string& scene = Scenes::CurrentName();
     if (scene != lastScene) {
         lastScene = scene;
+        inputsInScene = 0;
         ++report.sceneChanges;
         if (report.sceneChanges == MEMORY_SAMPLE_CHANGES) report.firstMemoryKb = ResidentKilobytes();
     }

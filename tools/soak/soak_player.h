@@ -24,6 +24,7 @@ public:
 
 private:
     void OneInput();
+    void LookForAWayOut();
     void TapSomething();
     void Drag(bool twoFingers);
     Vec2 AnyPoint();
@@ -35,5 +36,6 @@ private:
     std::mt19937 random;
     Report report;
     std::string lastScene;
+    std::uint64_t inputsInScene = 0;
     bool online = true;
 };

@@ -1,9 +1,11 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "engine/render/gl_context.h"
+#include "engine/render/halved_level.h"
 #include "engine/render/versions.h"
 
 namespace {
@@ -33,38 +35,26 @@ int LevelSide(int side, int level) {
     return std::max(1, side >> level);
 }
 
-/// The next smaller level: each pixel is the mean of the two by two below it, or of fewer at an odd edge.
-std::vector<std::uint8_t> Halved(const std::vector<std::uint8_t>& pixels, int width, int height) {
-    const int halfWidth = LevelSide(width, 1);
-    const int halfHeight = LevelSide(height, 1);
-    std::vector<std::uint8_t> half(static_cast<std::size_t>(halfWidth) * halfHeight * RGBA_BYTES);
-    const auto row = [&pixels, width](int y) {
-        return pixels.data() + static_cast<std::size_t>(y) * width * RGBA_BYTES;
-    };
-    for (int y = 0; y < halfHeight; ++y) {
-        const std::uint8_t* upper = row(std::min(2 * y, height - 1));
-        const std::uint8_t* lower = row(std::min(2 * y + 1, height - 1));
-        std::uint8_t* out = half.data() + static_cast<std::size_t>(y) * halfWidth * RGBA_BYTES;
-        for (int x = 0; x < halfWidth; ++x) {
-            const int left = std::min(2 * x, width - 1) * RGBA_BYTES;
-            const int right = std::min(2 * x + 1, width - 1) * RGBA_BYTES;
-            for (int c = 0; c < RGBA_BYTES; ++c) {
-                const unsigned sum = upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c];
-                out[x * RGBA_BYTES + c] = static_cast<std::uint8_t>((sum + 2) / 4);
-            }
+/// Each channel's bits in a 5-6-5 pixel, rounded, so that a mid grey stays mid grey.
+struct Rgb565Tables {
+    std::array<std::uint16_t, 256> red{};
+    std::array<std::uint16_t, 256> green{};
+    std::array<std::uint16_t, 256> blue{};
+
+    Rgb565Tables() {
+        for (unsigned value = 0; value < 256; ++value) {
+            red[value] = static_cast<std::uint16_t>((value * 31u + 127) / 255 << 11);
+            green[value] = static_cast<std::uint16_t>((value * 63u + 127) / 255 << 5);
+            blue[value] = static_cast<std::uint16_t>((value * 31u + 127) / 255);
         }
     }
-    return half;
-}
+};
 
 std::vector<std::uint8_t> ToRgb565(const std::vector<std::uint8_t>& rgba) {
+    static const Rgb565Tables tables;
     std::vector<std::uint8_t> packed(rgba.size() / RGBA_BYTES * RGB565_BYTES);
     for (std::size_t i = 0, o = 0; i + 3 < rgba.size(); i += RGBA_BYTES, o += RGB565_BYTES) {
-        // Rounded, so that a mid grey stays mid grey.
-        const unsigned r = (rgba[i] * 31u + 127) / 255;
-        const unsigned g = (rgba[i + 1] * 63u + 127) / 255;
-        const unsigned b = (rgba[i + 2] * 31u + 127) / 255;
-        const auto value = static_cast<std::uint16_t>(r << 11 | g << 5 | b);
+        const std::uint16_t value = tables.red[rgba[i]] | tables.green[rgba[i + 1]] | tables.blue[rgba[i + 2]];
         packed[o] = static_cast<std::uint8_t>(value & 0xff);
         packed[o + 1] = static_cast<std::uint8_t>(value >> 8);
     }
@@ -80,12 +70,13 @@ std::shared_ptr<Texture> Texture::Create(Bitmap bitmap, int levels) {
     }
     std::shared_ptr<Texture> texture(new Texture(bitmap.width, bitmap.height, Format::Rgba));
     texture->opaque = bitmap.opaque || AllOpaque(bitmap.pixels);
-    texture->levels.push_back(Premultiplied(std::move(bitmap.pixels)));
+    // An opaque picture is its own premultiplied form.
+    texture->levels.push_back(texture->opaque ? std::move(bitmap.pixels) : Premultiplied(std::move(bitmap.pixels)));
     for (int level = 1; level < levels; ++level) {
         const int width = LevelSide(texture->width, level - 1);
         const int height = LevelSide(texture->height, level - 1);
         if (width == 1 && height == 1) break;
-        texture->levels.push_back(Halved(texture->levels.back(), width, height));
+        texture->levels.push_back(HalvedLevel(texture->levels.back(), width, height));
     }
     texture->staleToRow = texture->height;
     return texture;

@@ -1,5 +1,7 @@
 #include "screens/levelselect/ui_level_select.h"
 
+#include <memory>
+
 #include "content/config_daily.h"
 #include "content/config_packs.h"
 #include "content/config_picture.h"
@@ -36,6 +38,16 @@
 #include "ui/utils.h"
 
 namespace {
+
+struct StampFetch {
+    SpritePtr stamp;
+    bool done = false;
+};
+
+Routine FetchStamp(std::shared_ptr<StampFetch> fetch) {
+    co_await LevelSelectPicture::LoadStamp(fetch->stamp);
+    fetch->done = true;
+}
 
 bool Playing(GlobalStore::PACK_TYPE type) {
     return type == GlobalStore::PT_PROGRESS || type == GlobalStore::PT_OFFLINE_PROGRESS;
@@ -480,6 +492,10 @@ Routine UILevelSelect::StartGame() {
     SpritePtr picture;
     SpritePtr stamp;
     if (!offline) RequestingLayer::Instance->Show();
+    // The stamp comes beside the picture: it is used only once the picture is there, but fetching one after the
+    // other would keep the player waiting for the frames of both.
+    const auto stampFetch = std::make_shared<StampFetch>();
+    if (!offline) StartRoutine(FetchStamp(stampFetch));
     if (offline) {
         // Held by the overlay's callback too, which may answer after this routine has gone.
         const auto arrived = std::make_shared<std::optional<SpritePtr>>();
@@ -496,7 +512,10 @@ Routine UILevelSelect::StartGame() {
     } else {
         co_await page.LoadPicture(picture);
     }
-    if (picture && !offline) co_await LevelSelectPicture::LoadStamp(stamp);
+    if (picture && !offline) {
+        while (!stampFetch->done) co_await NextFrame();
+        stamp = stampFetch->stamp;
+    }
     if (!offline) RequestingLayer::Instance->Hide();
     if (!picture || (!offline && !stamp)) {
         ShowConnectionLost();
