@@ -14,6 +14,7 @@
 #include "content/config_level.h"
 #include "content/config_packs.h"
 #include "content/config_picture.h"
+#include "content/download_manager.h"
 #include "core/global_store.h"
 #include "core/saved_game_data.h"
 #include "driver.h"
@@ -30,6 +31,7 @@
 #include "screens/levelselect/level_select_picture.h"
 #include "screens/levelselect/picture_scroller.h"
 #include "screens/reward/ui_panel_reward.h"
+#include "screens/store/ui_puzzle_store_tab_button.h"
 #include "sign_in.h"
 #include "support/temp_dir.h"
 #include "ui/msg_box.h"
@@ -238,6 +240,25 @@ TEST_F(MainRoadTest, ALevelUpFromLevelTwoAsksForARatingOnTheNextSetupScreenOnce)
     WaitForScene("LevelSelect");
     driver->Step(5, true, true);
     EXPECT_FALSE(Scenes::FindActive("rate-us"));
+}
+
+TEST_F(MainRoadTest, AStoreTabAsksOnlyForItsOwnThumbnails) {
+    Start();
+    Tap("store");
+    WaitForScene("PuzzleStore");
+    const auto tabs = Scenes::FindAll<UIPuzzleStoreTabButton>();
+    ASSERT_GE(tabs.size(), 2u);
+    const SceneNode& list = *Scenes::Everything().Find("grid/viewport/list");
+    // Held back, the thumbnails wait in the queue: after two changes of tab only the last tab's are there.
+    DownloadManager& downloads = *DownloadManager::Instance;
+    downloads.SetPaused(true);
+    for (const std::size_t tab : {std::size_t{1}, std::size_t{0}}) {
+        driver->Tap(tabs[tab]->Node().WorldBounds().Center());
+        driver->Step(2);
+    }
+    EXPECT_GT(list.ChildCount(), 0);
+    EXPECT_EQ(downloads.QueuedCount(), list.ChildCount());
+    downloads.SetPaused(false);
 }
 
 TEST_F(MainRoadTest, PlayOnTheTitleLeadsANewPlayerToThePacks) {

@@ -7,6 +7,7 @@
 #include "actions/scene_node_ext.h"
 #include "actions/transform_actions.h"
 #include "content/config_packs.h"
+#include "content/download_manager.h"
 #include "content/loading_mark.h"
 #include "content/local_tables.h"
 #include "core/global_store.h"
@@ -111,6 +112,8 @@ void UIPuzzleStore::refreshList(const std::string& tabName, int index) {
     if (index == store.puzzleStoreCurrentTabIndex && puzzleStoreListContent->ChildCount() > 0) return;
     if (initList) SaveScrollPosition();
     initList = true;
+    // The tab's old thumbnails would otherwise still take the transfers that the new tiles need.
+    if (DownloadManager::Instance) DownloadManager::Instance->FlushAll();
     for (SceneNode* tile : puzzleStoreListContent->Children()) tile->DestroyImmediate();
     Assets::ReleaseUnused();
     store.puzzleStoreCurrentTabIndex = index;
