@@ -153,8 +153,8 @@ TEST_F(MainRoadTest, FromTheMapThroughAPackToASolvedPictureAndALevelUp) {
     EXPECT_EQ(TextOf("rewardText") == "", false);
     // The outlines over the centred picture are the baked ones of 10x10 pieces, and a share will draw them too.
     ASSERT_TRUE(GlobalStore::Instance->gridMask);
-    EXPECT_EQ(GlobalStore::Instance->gridMask, carousel->CurrentPage()->grid->GetSprite());
-    EXPECT_TRUE(carousel->CurrentPage()->grid->Node().ActiveInHierarchy());
+    EXPECT_EQ(GlobalStore::Instance->gridMask, carousel->CurrentPage()->Shards->GetSprite());
+    EXPECT_TRUE(carousel->CurrentPage()->Shards->Node().ActiveInHierarchy());
     Tap("play");
     WaitForScene("Game");
     const GlobalStore& store = *GlobalStore::Instance;

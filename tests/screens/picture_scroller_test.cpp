@@ -31,8 +31,8 @@ std::string PageYaml(int i) {
                 optImgHint: hint
                 optImgRotation: rotation
                 optTextShardNum: count
-                grid: picture/grid
-                mask: mask
+                Shards: picture/grid
+                Mask: mask
               children:
                 - name: picture
                   anchor: stretch
@@ -139,11 +139,11 @@ TEST_F(PictureScrollerTest, NeighboursShrinkAndDarkenAndOnlyTheCentredPageShowsT
         EXPECT_EQ(page.Node().ActiveSelf(), c.shown);
         if (!c.shown) continue;
         EXPECT_NEAR(page.Node().LocalScale().x, c.scale, 1e-4f);
-        EXPECT_NEAR(page.mask->GetColor().a, c.darkness, 1e-4f);
+        EXPECT_NEAR(page.Mask->GetColor().a, c.darkness, 1e-4f);
         EXPECT_NEAR(page.Node().AnchoredPosition().x, static_cast<float>(c.page - 2) * PAGE_WIDTH, 1e-3f);
-        EXPECT_EQ(page.grid->Node().ActiveSelf(), c.page == 2);
+        EXPECT_EQ(page.Shards->Node().ActiveSelf(), c.page == 2);
     }
-    EXPECT_EQ(Page(2).grid->GetSprite(), carousel->GridMask());
+    EXPECT_EQ(Page(2).Shards->GetSprite(), carousel->GridMask());
     EXPECT_FALSE(carousel->MoveTo(PAGES));
     EXPECT_FALSE(carousel->MoveTo(-1));
 }
@@ -160,7 +160,7 @@ TEST_F(PictureScrollerTest, TheOwnerHearsOfPageChangesOnlyOnceOutlinesAreSet) {
     carousel->MoveTo(2);
     Settle();
     EXPECT_EQ(told, (std::vector<int>{1, 2}));
-    EXPECT_EQ(Page(2).grid->GetSprite(), carousel->GridMask());
+    EXPECT_EQ(Page(2).Shards->GetSprite(), carousel->GridMask());
 
     // Put straight on a page, the carousel centres none of those on the way.
     told.clear();

@@ -43,8 +43,8 @@ void LevelSelectPicture::Describe(Schema<LevelSelectPicture>& schema) {
     schema.Field("optImgHint", &LevelSelectPicture::optImgHint);
     schema.Field("optImgRotation", &LevelSelectPicture::optImgRotation);
     schema.Field("optTextShardNum", &LevelSelectPicture::optTextShardNum);
-    schema.Field("grid", &LevelSelectPicture::grid);
-    schema.Optional("mask", &LevelSelectPicture::mask);
+    schema.Field("Shards", &LevelSelectPicture::Shards);
+    schema.Optional("Mask", &LevelSelectPicture::Mask);
 }
 
 void LevelSelectPicture::LoadThumbnail(const std::string& uri, std::int64_t size) {
@@ -52,8 +52,8 @@ void LevelSelectPicture::LoadThumbnail(const std::string& uri, std::int64_t size
 }
 
 void LevelSelectPicture::ShowGridMask(const SpritePtr& mask) {
-    grid->SetSprite(mask);
-    grid->SetColor(WHITE);
+    Shards->SetSprite(mask);
+    Shards->SetColor(WHITE);
 }
 
 void LevelSelectPicture::LoadCustomPhoto(const CustomPhoto& record) {

@@ -66,8 +66,8 @@ public:
     Ref<SceneNode> optImgHint;
     Ref<SceneNode> optImgRotation;
     Ref<Text> optTextShardNum;
-    Ref<Image> grid;  ///< The piece outlines, shown on the centred page.
-    Ref<Image> mask;  ///< Black over the page, darker the further it is from the centre.
+    Ref<Image> Shards;  ///< The piece outlines, shown on the centred page.
+    Ref<Image> Mask;    ///< Black over the page, darker the further it is from the centre.
 
 private:
     Routine ShowLocalFile(std::string path);

@@ -73,9 +73,9 @@ void PictureScroller::UpdateTransform() {
         LevelSelectPicture& page = *pages[static_cast<std::size_t>(i)];
         const float away = std::abs(static_cast<float>(i) - currentPos);
         page.Node().SetAnchoredPosition({(static_cast<float>(i) - currentPos) * PageWidth, 0});
-        if (page.mask) page.mask->SetColor({0, 0, 0, away * 0.5f});
+        if (page.Mask) page.Mask->SetColor({0, 0, 0, away * 0.5f});
         const bool centred = i == currentPageIdx;
-        if (page.grid) page.grid->Node().SetActive(centred && page.grid->GetSprite());
+        if (page.Shards) page.Shards->Node().SetActive(centred && page.Shards->GetSprite());
         if (centred && gridMask && lastUpdateedPageIdx != i) {
             lastUpdateedPageIdx = i;
             ChangeGridMask(gridMask);
