@@ -18,6 +18,7 @@
 #include "core/global_store.h"
 #include "core/saved_game_data.h"
 #include "driver.h"
+#include "engine/assets.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "engine/widgets/image.h"
@@ -259,6 +260,24 @@ TEST_F(MainRoadTest, AStoreTabAsksOnlyForItsOwnThumbnails) {
     EXPECT_GT(list.ChildCount(), 0);
     EXPECT_EQ(downloads.QueuedCount(), list.ChildCount());
     downloads.SetPaused(false);
+}
+
+TEST_F(MainRoadTest, AChosenPieceShapeIsStoredAndShownByItsPictureAndOutlines) {
+    Start();
+    Tap("store");
+    WaitForScene("PuzzleStore");
+    Tap("tile");
+    WaitForScene("PictureSet");
+    Tap("play");
+    WaitForScene("LevelSelect");
+    Tap("shape");
+    Tap("3");
+    driver->Step(10);
+    EXPECT_EQ(GlobalStore::Instance->ShardShape(), 3);
+    const auto* icon = Scenes::Everything().Find("options/shape/icon")->Get<Image>();
+    EXPECT_EQ(icon->GetSprite(), Assets::LoadSprite("images/shape_leaf"));
+    EXPECT_EQ(GlobalStore::Instance->gridMask, Assets::LoadSprite("images/grid_4x4_leaf"));
+    EXPECT_FALSE(Scenes::Everything().Find("shapes/list")->ActiveInHierarchy());
 }
 
 TEST_F(MainRoadTest, PlayOnTheTitleLeadsANewPlayerToThePacks) {

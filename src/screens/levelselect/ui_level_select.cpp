@@ -81,6 +81,8 @@ void UILevelSelect::Describe(Schema<UILevelSelect>& schema) {
     schema.Field("btnShardsNumIncrease", &UILevelSelect::btnShardsNumIncrease);
     schema.Field("panelSelectShape", &UILevelSelect::panelSelectShape);
     schema.Field("shapeName", &UILevelSelect::shapeName);
+    schema.Field("shapeSpriteList", &UILevelSelect::shapeSpriteList);
+    schema.Field("shardImageList", &UILevelSelect::shardImageList);
     schema.Handler("OnClickExit", &UILevelSelect::OnClickExit);
     schema.Handler("OnClickStartGame", &UILevelSelect::OnClickStartGame);
     schema.Handler("OnClickCoinStore", &UILevelSelect::OnClickCoinStore);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/render/sprite.h"
 #include "engine/routines/routine.h"
@@ -68,6 +69,8 @@ public:
     Ref<Button> btnShardsNumIncrease;
     Ref<SceneNode> panelSelectShape;
     Ref<Text> shapeName;
+    std::vector<SpritePtr> shapeSpriteList;  ///< One picture per piece shape, by shape number.
+    std::vector<Ref<Image>> shardImageList;  ///< The images that show the chosen shape.
 
     static constexpr float SELECTOR_STEP = 190;  ///< Units between the piece-count items.
     static constexpr float SELECTOR_SECONDS = 0.2f;
