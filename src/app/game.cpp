@@ -7,6 +7,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "engine/widgets/register.h"
@@ -14,6 +15,30 @@
 namespace {
 
 constexpr const char* FIRST_SCENE = "Loading";
+
+constexpr int PICTURE_SIDE = 40;
+
+std::vector<std::uint8_t> White(int side) {
+    return std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * 4, 255);
+}
+
+/// A transparent quad of each kind that the first frames draw: text, and a picture. The graphics driver builds a
+/// program for each at its first draw, which takes a software driver some 60-110 ms apiece on a machine's first
+/// start (later starts find them in its cache).
+struct DriverWarmUp {
+    TexturePtr grey = Texture::CreateGrey(1, 1);
+    // Sides that are not powers of two, and smaller levels, as the game's pictures have: the driver builds another
+    // program for each kind of texture.
+    TexturePtr picture = Texture::Create(Bitmap{PICTURE_SIDE, PICTURE_SIDE, true, White(PICTURE_SIDE)});
+    DrawList list;
+
+    explicit DriverWarmUp(Vec2 screen) {
+        list.Begin({0, 0, screen.x, screen.y});
+        Text::AddWarmUp(list, *grey);
+        list.Use(nullptr, picture.get());
+        list.AddRect({}, Rect{0, 0, 1, 1}, {0, 0}, {0, 0}, 0);
+    }
+};
 
 /// The screen's nodes as they are drawn.
 void FillList(DrawList& list, Stage& stage) {
@@ -33,20 +58,49 @@ Game::Game(const GameOptions& options)
     stage.afterSceneSwap = [] { Assets::ReleaseUnused(); };
     engine->draw = [this] { Draw(); };
     engine->afterUpdates = [](float seconds) { Actions::ActionManager::Step(seconds); };
-    stage.RequestScene(FIRST_SCENE);
-    stage.EndFrame();
 
-    // The first scene's pictures decode on the workers while the window opens and the driver gets ready for text.
+    // While a thread of its own gets the graphics driver ready, this one builds the title and its first frame; the
+    // title's pictures decode on the workers meanwhile. Whatever draws first waits for it.
     window = std::make_unique<Window>(options.platform.screen, options.window, options.mode);
-    painter = std::make_unique<Painter>();
-    DrawList warmUp;
-    const Vec2 screen = stage.ScreenSize();
-    warmUp.Begin({0, 0, screen.x, screen.y});
-    Text::AddWarmUp(warmUp);
-    painter->WarmUp(warmUp, window->ScreenViewport());
+    auto warmUp = std::make_shared<DriverWarmUp>(stage.ScreenSize());
+    window->LetGoOfContext();
+    auto made = std::async(std::launch::async, [this, warmUp, viewport = window->ScreenViewport()] {
+        window->TakeContext();
+        try {
+            painter = std::make_unique<Painter>();
+            painter->WarmUp(warmUp->list, viewport);
+            painter->Finish();
+        } catch (...) {
+            window->LetGoOfContext();
+            throw;
+        }
+        // Its textures go while the context is still here.
+        warmUp->list = DrawList();
+        warmUp->grey.reset();
+        warmUp->picture.reset();
+        window->LetGoOfContext();
+    });
+    Painter::MadeAside(std::move(made), [this] { window->TakeContext(); });
+    try {
+        stage.RequestScene(FIRST_SCENE);
+        stage.EndFrame();
+    } catch (...) {
+        // The context comes back, so that the painter goes as it came.
+        try {
+            Painter::AwaitAside();
+        } catch (const std::exception&) {
+            // The title's own error is the one to tell.
+        }
+        throw;
+    }
 }
 
 Game::~Game() {
+    try {
+        Painter::AwaitAside();
+    } catch (const std::exception&) {
+        // It failed where the first frame would have said so; there is nothing left to draw.
+    }
     engine.reset();
     // Pictures that stay cached would keep their place on a graphics context that goes with the window.
     Assets::ReleaseUnused();
@@ -91,6 +145,7 @@ void Game::Draw() {
     }
     auto list = std::make_unique<DrawList>();
     FillList(*list, engine->GetStage());
+    Painter::AwaitAside();
     // A frame that looks like the last one is not drawn again, so that a still screen costs next to nothing.
     if (drawing == Drawing::IfChanged && !windowStale && lastDrawn && list->LooksLike(*lastDrawn)) return;
     painter->PaintScreen(*list, window->ScreenViewport());
@@ -102,12 +157,14 @@ void Game::Draw() {
 }
 
 void Game::FinishDrawing() {
+    Painter::AwaitAside();
     painter->Finish();
 }
 
 Bitmap Game::Capture(PixelSize size) {
     DrawList list;
     FillList(list, engine->GetStage());
+    Painter::AwaitAside();
     const auto target = RenderTexture::Create(size.width, size.height);
     painter->Paint(list, *target, Color{0, 0, 0, 1});
     painter->TakeDrawCalls();

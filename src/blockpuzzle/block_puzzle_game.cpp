@@ -23,6 +23,7 @@
 #include "platform/prefs_store.h"
 #include "services/ads_manager.h"
 #include "services/analytics_service.h"
+#include "ui/back_swipe_ops.h"
 #include "ui/look_switchers.h"
 #include "ui/utils.h"
 
@@ -65,6 +66,10 @@ void BlockPuzzleGame::Describe(Schema<BlockPuzzleGame>& schema) {
     schema.State("curTutorIdx", &BlockPuzzleGame::curTutorIdx);
 }
 
+std::string BlockPuzzleGame::GameMode() {
+    return GlobalStore::Instance ? GlobalStore::Instance->BlockPuzzleGameMode : GAME_MODE;
+}
+
 BlockPuzzleGame::BlockPuzzleGame() : model(std::make_unique<BlockGame>(BlockGame::Dealer{})) {}
 
 BlockPuzzleGame::~BlockPuzzleGame() = default;
@@ -81,6 +86,8 @@ void BlockPuzzleGame::Start() {
     model->SetListener(this);
     cells.fill(nullptr);
     Utils::BindAllButtonClickSound(Node());
+    // The back key asks the exit question, as the back button does; the panels above take it first.
+    BackSwipeOps::Ensure(Node(), this, Bind(this, &BlockPuzzleGame::OnClickBack));
     SwitchTheme(SavedGameData::ThemeIdx());
     if (AdsManager::Instance) AdsManager::Instance->ShowBannerAd();
     if (GlobalStore::Instance) {
@@ -91,7 +98,7 @@ void BlockPuzzleGame::Start() {
     candidateGroup = candidateGroupNormal;
     for (std::size_t i = 0; i < candidateBoxes.size(); ++i) candidateBoxes[i]->index = static_cast<int>(i);
     ShowScore();
-    lastBestScore = GameSaveData::Instance->GetBestScore(GAME_MODE);
+    lastBestScore = GameSaveData::Instance->GetBestScore(GameMode());
     textScoreBest->SetText(std::to_string(lastBestScore));
     candidateGroup->SetActive(false);
     *draggingObject = nullptr;
@@ -117,6 +124,7 @@ void BlockPuzzleGame::CheckTutorials() {
 }
 
 void BlockPuzzleGame::OnInitGame() {
+    playing = true;
     model->SetTutorial(false);
     candidateGroup->SetActive(true);
     groupCoin->SetActive(true);
@@ -271,10 +279,11 @@ bool BlockPuzzleGame::OnRestoreGameState() {
     if (IsInTutorial()) return false;
     std::optional<std::string> text;
     try {
-        text = BlockGameFile::Read(GAME_MODE);
+        text = BlockGameFile::Read(GameMode());
     } catch (const FileError& error) {
+        // A file that is there counts as a restored game even when it cannot be read: the game goes on from nothing.
         LogAndReport(error);
-        return false;
+        return true;
     }
     if (!text) return false;
     if (const auto error = model->Restore(*text)) {
@@ -300,9 +309,11 @@ bool BlockPuzzleGame::OnRestoreGameState() {
 }
 
 void BlockPuzzleGame::SaveGameState() {
-    if (IsInTutorial()) return;
+    // Only a game that has started is written: before the start, and on the tutorial's board after its last step
+    // until the scene reloads, a pause would put what is on the screen in place of the unfinished game.
+    if (!playing || IsInTutorial()) return;
     try {
-        BlockGameFile::Write(GAME_MODE, model->Save());
+        BlockGameFile::Write(GameMode(), model->Save());
     } catch (const FileError& error) {
         LogAndReport(error);
     }
@@ -311,7 +322,7 @@ void BlockPuzzleGame::SaveGameState() {
 void BlockPuzzleGame::OnResetGameState() {
     if (IsInTutorial()) return;
     try {
-        BlockGameFile::Remove(GAME_MODE);
+        BlockGameFile::Remove(GameMode());
     } catch (const FileError& error) {
         LogAndReport(error);
     }

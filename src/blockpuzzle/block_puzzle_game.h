@@ -28,7 +28,9 @@ class UIThemeSwitcher;
 /// saving of an unfinished game.
 class BlockPuzzleGame : public Component, public BlockGame::Listener {
 public:
-    static constexpr const char* GAME_MODE = "classic";
+    static constexpr const char* GAME_MODE = "classic";  ///< The one mode there is, and the mode without the store.
+    /// The mode being played, as the global store names it: it names the saved game, the best score and the rank list.
+    static std::string GameMode();
     static constexpr float BLOCK_SIZE = 125;     ///< The edge of a cell, in the board's units.
     static constexpr float GRAY_STEP = 0.035f;   ///< Seconds between blocks as the board greys at the end.
     static constexpr float GAME_OVER_PAUSE = 1;  ///< Seconds from the last grey block to the offer or the dialog.
@@ -156,6 +158,7 @@ private:
     Ref<SceneNode> boardHighlightRoot;
     std::vector<Ref<TutorialBase>> tutorials;
     int curTutorIdx = -1;
+    bool playing = false;  ///< The real game has started in this visit.
     int lastBestScore = 0;
     Vec3 bigMagnetOrigPos{0};
 };

@@ -121,9 +121,9 @@ void BlockPuzzleGame::ShowDialogGameOver() {
     LogEventService::LogEvent("game_over",
                               LogEventService::Parameters{
                                   {"time", std::to_string(model->GameTime())},
-                                  {"game_mode", GAME_MODE},
+                                  {"game_mode", GameMode()},
                                   {"level", GlobalStore::Instance ? std::to_string(GlobalStore::Instance->Level) : "0"},
-                                  {"best_score", std::to_string(GameSaveData::Instance->GetBestScore(GAME_MODE))},
+                                  {"best_score", std::to_string(GameSaveData::Instance->GetBestScore(GameMode()))},
                                   {"score", std::to_string(model->Score())}});
 }
 

@@ -27,7 +27,7 @@ struct Tables {
 };
 
 PerRun<Tables> tables;
-// The draw total, the sum of the list read last; it may change in a load that then fails, as it always has.
+// The draw total: the sum of the list read last, "level_8x8". A failed load leaves it as it was.
 PerRun<int> range{0};
 
 std::optional<int> ModeSlot() {

@@ -26,6 +26,7 @@
 #include "screens/road/enter_block_puzzle_game.h"
 #include "services/ads_manager.h"
 #include "services/analytics_service.h"
+#include "ui/ui_manager.h"
 #include "ui/utils.h"
 
 namespace {
@@ -88,7 +89,7 @@ void UIDialogGameOver::SetItem(int score, int lastBestScore) {
         audio.PlaySoundOneShot(best ? audio.clipRankBest : audio.clipRank);
     }
     if (!best) {
-        const std::string cached = PrefsStore::GetString(RankBoard::CachedListKey(BlockPuzzleGame::GAME_MODE));
+        const std::string cached = PrefsStore::GetString(RankBoard::CachedListKey(BlockPuzzleGame::GameMode()));
         if (!cached.empty()) {
             UpdateRankList(cached, score);
             return;
@@ -96,7 +97,7 @@ void UIDialogGameOver::SetItem(int score, int lastBestScore) {
     }
     uploadingAni->SetActive(true);
     const SavedGameData& player = *SavedGameData::Instance;
-    const Http::Fields form = RankBoard::UploadForm(BlockPuzzleGame::GAME_MODE,
+    const Http::Fields form = RankBoard::UploadForm(BlockPuzzleGame::GameMode(),
                                                     {player.playerId, player.playerName, player.playerAvatar}, score);
     UploadRankScore(form, Bind(this, [this, score](const std::string& reply) { return OnUploadReply(reply, score); }),
                     RankBoard::UPLOAD_RETRIES);
@@ -105,14 +106,13 @@ void UIDialogGameOver::SetItem(int score, int lastBestScore) {
 void UIDialogGameOver::UploadRankScore(Http::Fields parameters, Callback callback, int retryTimes) {
     StartRoutine(Post(
         parameters, Bind(this, [this, parameters, callback, retryTimes](std::optional<std::string> reply) {
-            BlockMessageBox& box = game->MessageBox();
             if (reply) {
                 const int code = callback(*reply);
                 if (code >= 0) return;
-                box.Show(fmt::format("{}\nCODE: {}", I18N::GetText("main", "Request server failed"), code),
-                         I18N::GetText("create", "OK"), Bind(this, [this, parameters, callback, retryTimes] {
-                             UploadRankScore(parameters, callback, retryTimes);
-                         }));
+                Notify(fmt::format("{}\nCODE: {}", I18N::GetText("main", "Request server failed"), code),
+                       I18N::GetText("create", "OK"), Bind(this, [this, parameters, callback, retryTimes] {
+                           UploadRankScore(parameters, callback, retryTimes);
+                       }));
                 return;
             }
             const int left = retryTimes - 1;
@@ -122,9 +122,18 @@ void UIDialogGameOver::UploadRankScore(Http::Fields parameters, Callback callbac
                 }));
                 return;
             }
-            box.Show(I18N::GetText("main", "Request server failed"), I18N::GetText("main", "RETRY"),
-                     Bind(this, [this, parameters, callback, left] { UploadRankScore(parameters, callback, left); }));
+            Notify(I18N::GetText("main", "Request server failed"), I18N::GetText("main", "RETRY"),
+                   Bind(this, [this, parameters, callback, left] { UploadRankScore(parameters, callback, left); }));
         })));
+}
+
+void UIDialogGameOver::Notify(const std::string& text, const std::string& button, std::function<void()> onButton) {
+    // The shared box closes on the back key too; the scene's own stands in when it runs without the UI manager.
+    if (UIManager::Instance) {
+        UIManager::Instance->ShowMsgNotify(text, button, std::move(onButton));
+    } else {
+        game->MessageBox().Show(text, button, std::move(onButton));
+    }
 }
 
 Routine UIDialogGameOver::Post(Http::Fields parameters, std::function<void(std::optional<std::string>)> done) {
@@ -148,7 +157,7 @@ int UIDialogGameOver::OnUploadReply(const std::string& reply, int score) {
         if (answer.ret < 0) return answer.ret;
         // Only a list that could be shown is kept: a damaged one would be shown again at every game's end.
         if (UpdateRankList(*answer.rank, score) != 0) return -1;
-        PrefsStore::SetString(RankBoard::CachedListKey(BlockPuzzleGame::GAME_MODE), answer.rank->ToJson());
+        PrefsStore::SetString(RankBoard::CachedListKey(BlockPuzzleGame::GameMode()), answer.rank->ToJson());
         uploadingAni->SetActive(false);
         return 0;
     } catch (const JsonError& error) {
@@ -188,10 +197,10 @@ int UIDialogGameOver::UpdateRankList(const JsonValue& rankList, int myScore) {
         shown.SetItem(row.isMe, row.rank, row.score, row.name, row.avatar);
         if (row.isMe) {
             hadMe = true;
-            GameSaveData::Instance->SaveBestScore(BlockPuzzleGame::GAME_MODE, row.score);
+            GameSaveData::Instance->SaveBestScore(BlockPuzzleGame::GameMode(), row.score);
         }
     }
-    if (!hadMe) GameSaveData::Instance->CheckBestScore(BlockPuzzleGame::GAME_MODE, myScore);
+    if (!hadMe) GameSaveData::Instance->CheckBestScore(BlockPuzzleGame::GameMode(), myScore);
     return 0;
 }
 

@@ -35,6 +35,8 @@ private:
     void OnEnable() override;
     void Start() override;
     void UploadRankScore(Http::Fields parameters, Callback callback, int retryTimes);
+    /// A one-button message whose button runs `onButton`.
+    void Notify(const std::string& text, const std::string& button, std::function<void()> onButton);
     Routine Post(Http::Fields parameters, std::function<void(std::optional<std::string>)> done);
     int OnUploadReply(const std::string& reply, int score);
 

@@ -82,7 +82,7 @@ void GlobalStore::SetTempRemoveAdsTimer(int seconds) {
 }
 
 int GlobalStore::ExtraBonusTimer() const {
-    return extraBonusTimer < 0 ? -1 : static_cast<int>(extraBonusTimer);
+    return static_cast<int>(std::floor(extraBonusTimer));
 }
 
 void GlobalStore::InitExtraBonusTimer() {

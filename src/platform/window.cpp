@@ -122,3 +122,11 @@ std::vector<PlatformEvent> Window::PollEvents(double waitSeconds) {
 void Window::Present() {
     SDL_GL_SwapWindow(state->window.get());
 }
+
+void Window::LetGoOfContext() {
+    if (SDL_GL_MakeCurrent(state->window.get(), nullptr) != 0) Fail("Cannot let go of the OpenGL context");
+}
+
+void Window::TakeContext() {
+    if (SDL_GL_MakeCurrent(state->window.get(), state->context.get()) != 0) Fail("Cannot take the OpenGL context");
+}

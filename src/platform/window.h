@@ -59,6 +59,11 @@ public:
     /// Shows what was drawn.
     void Present();
 
+    /// The OpenGL context is current on one thread at a time: the one that opened the window, unless it lets go of
+    /// it for another thread to take, and takes it back once that one has let go.
+    void LetGoOfContext();
+    void TakeContext();
+
 private:
     struct State;
     std::unique_ptr<State> state;

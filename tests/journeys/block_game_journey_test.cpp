@@ -190,6 +190,15 @@ TEST_F(BlockGameJourney, LeavingThroughTheExitQuestionKeepsEveryMove) {
     driver->Step(2);
     for (int move = 0; move < 4; ++move) ASSERT_TRUE(PlayOneMove());
     const JsonValue before = Game().Model().Save();
+    // The back key asks the same question; its second button only closes it.
+    driver->QueueEvent(PlatformEvent::Type::Back);
+    driver->Step(30);
+    ASSERT_TRUE(driver->CentreOf("button-2"));
+    driver->Tap(*driver->CentreOf("button-2"));
+    driver->Step(30);
+    EXPECT_FALSE(driver->CentreOf("button-2"));
+    EXPECT_EQ(Scenes::CurrentName(), "BlockPuzzleGame");
+
     driver->Tap(*driver->CentreOf("back"));
     driver->Step(10);
     // The exit question is the shared two-button box; its first button leaves.
@@ -207,6 +216,35 @@ TEST_F(BlockGameJourney, LeavingThroughTheExitQuestionKeepsEveryMove) {
     for (int box = 0; box < BlockGame::BOX_COUNT; ++box) {
         const auto& piece = Game().Model().BoxPiece(box);
         EXPECT_EQ(Game().GetCandidateBox(box)->GetShapeIdx(), piece ? piece->shapeIdx : -1);
+    }
+}
+
+TEST_F(BlockGameJourney, APauseBeforeTheGameHasStartedKeepsTheSavedGame) {
+    PrefsStore::SetInt(BlockPuzzleGame::TUTORIAL_KEY, 1);
+    Enter();
+    driver->Step(2);
+    for (int move = 0; move < 3; ++move) ASSERT_TRUE(PlayOneMove());
+    driver->QueueEvent(PlatformEvent::Type::Pause);
+    driver->Step(1);
+    driver->QueueEvent(PlatformEvent::Type::Resume);
+    driver->Step(1);
+    const JsonValue saved = Game().Model().Save();
+
+    // The scene comes again; the app is paused in its first frame, before the game has started from the file.
+    const BlockPuzzleGame* left = &Game();
+    const auto arrived = [left] {
+        const auto games = Scenes::FindAll<BlockPuzzleGame>();
+        return games.size() == 1 && games.front() != left;
+    };
+    Scenes::Load("BlockPuzzleGame");
+    for (int frame = 0; frame < 10 && !arrived(); ++frame) driver->Step(1);
+    ASSERT_TRUE(arrived());
+    ASSERT_TRUE(Game().Model().AllBoxesEmpty()) << "the pause must come before the game starts";
+    driver->QueueEvent(PlatformEvent::Type::Pause);
+    driver->Step(5);
+    const JsonValue resumed = Game().Model().Save();
+    for (const char* key : {"board", "score", "candidate_0", "candidate_1", "candidate_2", "turn"}) {
+        EXPECT_EQ(resumed[key].ToJson(), saved[key].ToJson()) << key;
     }
 }
 

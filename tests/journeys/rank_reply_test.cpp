@@ -15,6 +15,7 @@
 #include "platform/prefs_store.h"
 #include "support/scripted_server.h"
 #include "support/temp_dir.h"
+#include "ui/msg_box.h"
 
 namespace {
 
@@ -52,13 +53,29 @@ protected:
         driver->Step(1);
     }
 
-    /// Steps until the message box shows, at most `seconds` of game time.
-    bool AwaitBox(int seconds = 5) {
-        for (int frame = 0; frame < seconds * 60 && !Showing("message-box"); ++frame) driver->Step(1);
-        return Showing("message-box");
+    /// The shared message box that waits for an answer, if one is open.
+    static MsgBox* OpenBox() {
+        for (MsgBox* box : Scenes::FindAll<MsgBox>()) {
+            if (!box->Answered()) return box;
+        }
+        return nullptr;
     }
 
-    std::string BoxText() { return Scenes::FindActive("message-box")->Find("panel/message")->Get<Text>()->GetText(); }
+    /// Steps until a message box shows, at most `seconds` of game time, and lets it come to rest.
+    bool AwaitBox(int seconds = 5) {
+        for (int frame = 0; frame < seconds * 60 && !OpenBox(); ++frame) driver->Step(1);
+        if (!OpenBox()) return false;
+        driver->Step(30);
+        return true;
+    }
+
+    std::string BoxText() { return OpenBox()->Node().Find("panel/message")->Get<Text>()->GetText(); }
+
+    /// Its one button, by touch.
+    void AnswerBox() {
+        driver->Tap(OpenBox()->Node().Find("panel/button-1")->WorldBounds().Center());
+        driver->Step(1);
+    }
 
     std::string CachedList() { return PrefsStore::GetString(RankBoard::CachedListKey(BlockPuzzleGame::GAME_MODE)); }
 
@@ -93,12 +110,12 @@ TEST_F(RankReply, DamagedRepliesOfferToSendAgainAndChangeNothing) {
         EXPECT_TRUE(Showing("uploading"));
 
         // OK sends the same score again, and the sound reply fills the list.
-        driver->Tap(*driver->CentreOf("ok"));
+        AnswerBox();
         for (int frame = 0; frame < 300 && Showing("uploading"); ++frame) driver->Step(1);
         const auto sent = rankBoard.Requests(UPLOAD);
         ASSERT_EQ(sent.size(), sentBefore + 2);
         EXPECT_EQ(sent.back().fields, sent[sent.size() - 2].fields);
-        EXPECT_FALSE(Showing("message-box"));
+        EXPECT_EQ(OpenBox(), nullptr);
         EXPECT_FALSE(Showing("uploading"));
         EXPECT_EQ(Scenes::FindAll<UIDialogGameOverRankItem>().size(), 2u);
         EXPECT_NE(CachedList(), "");
@@ -115,8 +132,7 @@ TEST_F(RankReply, AnUnreachableBoardIsTriedSixTimesTwoSecondsApartThenOffersRetr
     EXPECT_EQ(BoxText().find("CODE"), std::string::npos) << BoxText();
 
     // After the box the count is spent: each RETRY is one attempt.
-    driver->Tap(*driver->CentreOf("ok"));
-    driver->Step(1);
+    AnswerBox();
     ASSERT_TRUE(AwaitBox(20));
     EXPECT_EQ(rankBoard.Requests(UPLOAD).size(), 7u);
 }

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/global_store.h"
 #include "engine/scene/scene_node.h"
+#include "engine/scene/scenes.h"
 #include "platform/prefs_store.h"
+#include "ui/scene_change.h"
+#include "ui/screen_blur_effect.h"
+#include "ui/ui_manager.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -57,6 +62,25 @@ TEST_F(MsgRateUsTest, ShowsOnlyWhenArmedAndNeverAgainOnceAnswered) {
     prompt->PrepareCheckShow();
     prompt->CheckShow();
     EXPECT_FALSE(Shown());
+}
+
+class RatePromptOnTheSetupScreenTest : public UiTest {};
+
+TEST_F(RatePromptOnTheSetupScreenTest, AnArmedPromptShowsWhenTheSetupScreenStarts) {
+    Scenes::Load("Loading");
+    Step(2);
+    // The prompt waits hidden for a blurred picture of the screen, which it asks of the camera when it is shown.
+    const ScreenBlurEffect& blur = *Scenes::FindActive("Main Camera")->Get<ScreenBlurEffect>();
+    GlobalStore::Instance->PackType = GlobalStore::PT_CUSTOM;
+    SceneChange::Instance->ChangeScene("LevelSelect");
+    Step(3);
+    ASSERT_EQ(Scenes::CurrentName(), "LevelSelect");
+    EXPECT_FALSE(blur.Enabled());
+
+    UIManager::Instance->msgRateUs->PrepareCheckShow();
+    SceneChange::Instance->ChangeScene("LevelSelect");
+    Step(3);
+    EXPECT_TRUE(blur.Enabled());
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
 // pelgrove-gallery: a screenshot of every screen and panel, at a phone's and at a tablet's size.
 //
 // What to show is listed in "scenes/gallery.yaml": each entry names a scene, and may open a template or a dialog over
-// it, go there by taps on named nodes, and speak another language. The game runs against the local back end, in a data
-// folder of its own.
+// it, go there by taps on named nodes, bring a block game to its end, and speak another language. The game runs against
+// the local back end, in a data folder of its own.
 
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
 #include <iostream>
 
+#include "blockpuzzle/block_puzzle_game.h"
 #include "core/global_store.h"
 #include "core/i18n.h"
 #include "core/saved_game_data.h"
@@ -195,6 +196,28 @@ void StartJigsaw(Driver& driver, const Data& jigsaw) {
     }
 }
 
+/// A block game brought to its end as play would bring it: `block-end: magnet` lays a board on which every column
+/// holds a block, so that the revive is offered; `block-end: dialog` leaves the right column empty, so that the
+/// game-over dialog follows at once. On both boards none of the three pieces fits.
+void EndBlockGame(Driver& driver, const Data& end) {
+    const bool offer = end.Text() == "magnet";
+    if (!offer && end.Text() != "dialog") end.Fail("block-end is magnet or dialog");
+    BlockPuzzleGame& game = *Scenes::FindAll<BlockPuzzleGame>().front();
+    game.ClearAllBlocks();
+    for (int tx = 0; tx < CellMask::SIDE; ++tx) {
+        if (!offer && tx == CellMask::SIDE - 1) continue;
+        // A chequer: no two free cells side by side or one above the other.
+        for (int ty = tx % 2; ty < CellMask::SIDE; ty += 2) game.MakeBlockInBoard(tx, ty, (tx + ty / 2) % 8);
+    }
+    constexpr int SQUARE_3 = 1, SQUARE_2 = 2, BAR_5 = 13;
+    game.CreateNewShape(0, SQUARE_3, 0);
+    game.CreateNewShape(1, SQUARE_2, 3);
+    game.CreateNewShape(2, BAR_5, 5);
+    game.Model().CheckGameOver();
+    // The board greys, the pause before the decision, and the panel's slide.
+    driver.Step(4 * SETTLE_FRAMES);
+}
+
 /// The picture that the camera and the album give: `photo: data/share-image.jpg`, from the package; else they cancel.
 void Photograph(const Data& entry) {
     const Data* photo = entry.Find("photo");
@@ -212,9 +235,14 @@ void Shoot(Driver& driver, const Data& entry, const fs::path& file) {
     if (const Data* jigsaw = entry.Find("jigsaw")) {
         StartJigsaw(driver, *jigsaw);
     } else {
+        // A game brought to its end is a real one: the first visit's guided steps are behind the player.
+        if (entry.Find("block-end") && PrefsStore::GetInt(BlockPuzzleGame::TUTORIAL_KEY, 0) == 0) {
+            PrefsStore::SetInt(BlockPuzzleGame::TUTORIAL_KEY, 1);
+        }
         Scenes::Load(scene);
         driver.Step(SETTLE_FRAMES);
     }
+    if (const Data* end = entry.Find("block-end")) EndBlockGame(driver, *end);
     TapAll(driver, entry.Find("taps"), scene);
     if (const Data* panel = entry.Find("template")) {
         Scenes::LoadTemplate(panel->Text(), nullptr);

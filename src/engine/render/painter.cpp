@@ -60,7 +60,35 @@ Painter::~Painter() {
     current = nullptr;
 }
 
+namespace {
+
+struct Aside {
+    std::future<void> made;
+    std::function<void()> takeContext;
+};
+
+Aside& BeingMade() {
+    static Aside aside;
+    return aside;
+}
+
+}  // namespace
+
+void Painter::MadeAside(std::future<void> made, std::function<void()> takeContext) {
+    BeingMade() = {std::move(made), std::move(takeContext)};
+}
+
+void Painter::AwaitAside() {
+    Aside& aside = BeingMade();
+    if (!aside.made.valid()) return;
+    Aside waited = std::exchange(aside, {});
+    waited.made.wait();
+    waited.takeContext();
+    waited.made.get();
+}
+
 Painter& Painter::Current() {
+    AwaitAside();
     if (!current) throw std::logic_error("Nothing can be drawn before the window is open");
     return *current;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -29,8 +31,14 @@ public:
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
-    /// The one that draws now; throws when there is none.
+    /// The one that draws now; throws when there is none. Waits for one that is being made aside.
     static Painter& Current();
+
+    /// A painter is being made on another thread, which holds the context until `made` is ready. Whatever draws
+    /// first waits for it (`Current` or `AwaitAside`) and calls `takeContext` on its own thread.
+    static void MadeAside(std::future<void> made, std::function<void()> takeContext);
+    /// Waits for the painter being made aside, if there is one, and rethrows what failed there.
+    static void AwaitAside();
 
     static Target Screen(const Window::Viewport& viewport);
 

@@ -19,11 +19,6 @@ const AtlasGlyph& GlyphAtlas::Find(const FontFace& face, unsigned glyph) {
     return found->second;
 }
 
-Texture& GlyphAtlas::FirstPage() {
-    if (pages.empty()) AddPage();
-    return *pages.front().texture;
-}
-
 void GlyphAtlas::AddPage() {
     pages.push_back({Texture::CreateGrey(PAGE_SIZE, PAGE_SIZE), ShelfPacker(PAGE_SIZE, PAGE_SIZE, GLYPH_GAP)});
 }

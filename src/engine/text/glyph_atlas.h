@@ -27,9 +27,6 @@ public:
 
     const AtlasGlyph& Find(const FontFace& face, unsigned glyph);
 
-    /// The page that the first glyphs go to, made now if there is none.
-    Texture& FirstPage();
-
 private:
     struct Page {
         TexturePtr texture;

@@ -24,8 +24,8 @@ struct Text::Cache {
     Rect fittedIn;
 };
 
-void Text::AddWarmUp(DrawList& list) {
-    list.Use(TextMaterial(), &GlyphAtlas::Shared().FirstPage());
+void Text::AddWarmUp(DrawList& list, Texture& grey) {
+    list.Use(TextMaterial(), &grey);
     // A transparent pixel: a quad of no size would be dropped.
     list.AddRect({}, Rect{0, 0, 1, 1}, {0, 0}, {0, 0}, 0);
 }

@@ -7,6 +7,8 @@
 #include "engine/text/font.h"
 #include "engine/text/text_fitting.h"
 
+class Texture;
+
 /// A label. It wraps, and shrinks as far as `minSize`, to fit its rectangle.
 class Text : public Graphic {
 public:
@@ -31,9 +33,10 @@ public:
     bool Overflows() const;
     bool HasMissingGlyphs() const;
 
-    /// A transparent quad of a pixel, drawn as text is drawn. Drawn ahead of the first text, it gets the graphics
-    /// driver ready for text while there is other work to wait for.
-    static void AddWarmUp(DrawList& list);
+    /// A transparent quad of a pixel, drawn as text is drawn but from the caller's grey texture (the glyphs' own may
+    /// be changing on another thread meanwhile). Drawn ahead of the first text, it gets the graphics driver ready for
+    /// text while there is other work to wait for.
+    static void AddWarmUp(DrawList& list, Texture& grey);
 
 private:
     struct Cache;

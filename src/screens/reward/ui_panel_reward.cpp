@@ -80,8 +80,7 @@ void UIPanelReward::Init(int n) {
     targetExp = info.targetExp;
     maxExp = info.maxExp;
     levelUp = info.levelUp;
-    // From levels 2, 5, 8 ... the next setup screen asks the player to rate the game.
-    if (levelUp && level % 3 == 2 && UIManager::Instance && UIManager::Instance->msgRateUs) {
+    if (RewardRules::ArmsRatePrompt(level, levelUp) && UIManager::Instance && UIManager::Instance->msgRateUs) {
         UIManager::Instance->msgRateUs->PrepareCheckShow();
     }
     Node().SetActive(true);

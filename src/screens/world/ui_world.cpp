@@ -29,6 +29,7 @@
 #include "screens/world/place_picking.h"
 #include "screens/world/world_map_ops.h"
 #include "services/analytics_service.h"
+#include "ui/debug_layer.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ void UIWorld::Start() {
     aniChoosePuzzle->SetActive(false);
     guideClickMore->SetActive(false);
     loadingConfig->Node().SetActive(false);
+    if (DebugLayer::Instance) DebugLayer::Instance->Node().SetActive(false);
     if (extraBonusTimer) extraBonusTimer->Node().SetActive(false);
     if (settingMenu) settingMenu->SetActive(false);
     // The buttons wait below the screen until the map has found its place.
