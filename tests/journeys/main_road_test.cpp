@@ -278,6 +278,11 @@ TEST_F(MainRoadTest, AChosenPieceShapeIsStoredAndShownByItsPictureAndOutlines) {
     EXPECT_EQ(icon->GetSprite(), Assets::LoadSprite("images/shape_leaf"));
     EXPECT_EQ(GlobalStore::Instance->gridMask, Assets::LoadSprite("images/grid_4x4_leaf"));
     EXPECT_FALSE(Scenes::Everything().Find("shapes/list")->ActiveInHierarchy());
+
+    // The back key leaves as the back button does.
+    driver->QueueEvent(PlatformEvent::Type::Back);
+    driver->Step(2);
+    WaitForScene("PictureSet");
 }
 
 TEST_F(MainRoadTest, PlayOnTheTitleLeadsANewPlayerToThePacks) {
