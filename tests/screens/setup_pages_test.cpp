@@ -4,10 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "content/cache_paths.h"
 #include "content/config_picture.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
+#include "platform/bitmap.h"
+#include "platform/files.h"
 #include "screens/levelselect/level_select_picture.h"
 #include "ui/ui_fixture.h"
 
@@ -55,6 +58,7 @@ class PictureScrollerTest : public UiTest {
 protected:
     PictureScrollerTest() {
         std::string yaml = fmt::format(R"(
+- {{name: downloads, DownloadManager: {{}}}}
 - name: screen
   anchor: stretch
   Canvas: {{}}
@@ -209,6 +213,24 @@ TEST_F(PictureScrollerTest, AReleaseSnapsToTheNearestPageAndAQuickOneTurnsOnePag
         EXPECT_EQ(carousel->CurrentIndex(), c.to);
         EXPECT_FLOAT_EQ(carousel->CurrentPos(), static_cast<float>(c.to));
     }
+}
+
+TEST_F(PictureScrollerTest, ADownloadedPacksFullPictureIsNeverTheThumbnailStillOnItsWay) {
+    const auto picture = [](int side) {
+        return EncodeJpeg(
+            Bitmap{side, side, true, std::vector<std::uint8_t>(static_cast<std::size_t>(side * side * 4), 90)}, 75);
+    };
+    Files::Write(CachePaths::ImageFile("thumbnails/1.jpg"), picture(8));
+    Files::Write(CachePaths::ImageFile("photos/1.jpg"), picture(16));
+    LevelSelectPicture& page = Page(0);
+    page.downloadPhotoInfo = DownloadedPhotoInfo{"1", "0", "photos/1.jpg", 0, "", "thumbnails/1.jpg", 0};
+    page.LoadImageOfflinePackPhoto(true);
+    std::vector<SpritePtr> handed;
+    page.LoadImageOfflinePackPhoto(false, [&](SpritePtr sprite) { handed.push_back(std::move(sprite)); });
+    for (int frame = 0; frame < 120 && handed.empty(); ++frame) Step();
+    Step(30);
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed.front()->GetTexture()->Width(), 16);
 }
 
 }  // namespace
