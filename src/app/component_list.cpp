@@ -29,6 +29,7 @@
 #include "jigsaw/board_ops.h"
 #include "jigsaw/jigsaw_game.h"
 #include "jigsaw/shard.h"
+#include "jigsaw/table_clip.h"
 #include "jigsaw/ui_game.h"
 #include "jigsaw/ui_game_panel_setting.h"
 #include "jigsaw/ui_game_top.h"
@@ -151,6 +152,7 @@ void RegisterGameComponents() {
     RegisterComponent<StampShardsGrid>("StampShardsGrid");
     RegisterComponent<TabButton>("TabButton");
     RegisterComponent<TabButtonGroup>("TabButtonGroup");
+    RegisterComponent<TableClip>("TableClip");
     RegisterComponent<TempRemoveAdsTimer>("TempRemoveAdsTimer");
     RegisterComponent<TextLayout>("TextLayout");
     RegisterComponent<ThickButton>("ThickButton");

@@ -23,6 +23,7 @@
 #include "jigsaw/ui_game_top.h"
 #include "platform/prefs_store.h"
 #include "platform/random.h"
+#include "services/ads_manager.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ void JigsawGame::Describe(Schema<JigsawGame>& schema) {
     schema.Field("boardNode", &JigsawGame::boardNode);
     schema.Field("boardDoneNode", &JigsawGame::boardDoneNode);
     schema.Field("boardImage", &JigsawGame::boardImage);
+    schema.Field("imagePreview", &JigsawGame::imagePreview);
     schema.Field("boarder", &JigsawGame::boarder);
     schema.Field("parentWhenDragging", &JigsawGame::parentWhenDragging);
     schema.Field("templateShard", &JigsawGame::templateShard);
@@ -59,6 +61,11 @@ void JigsawGame::Describe(Schema<JigsawGame>& schema) {
     schema.Field("boardOps", &JigsawGame::boardOps);
     schema.Field("toggleRowCount", &JigsawGame::toggleRowCount);
     schema.Field("gameTop", &JigsawGame::gameTop);
+    schema.Field("textCurrentCoin", &JigsawGame::textCurrentCoin);
+    schema.Field("textEndCoin", &JigsawGame::textEndCoin);
+    schema.Field("optTextShardNum", &JigsawGame::optTextShardNum);
+    schema.Field("optImgRotation", &JigsawGame::optImgRotation);
+    schema.Field("optImgHint", &JigsawGame::optImgHint);
     schema.Field("gameOver", &JigsawGame::gameOver);
     schema.Optional("endRays", &JigsawGame::endRays);
     schema.Field("bottomGrass", &JigsawGame::bottomGrass);
@@ -68,6 +75,7 @@ void JigsawGame::Describe(Schema<JigsawGame>& schema) {
     schema.Field("goHomeText", &JigsawGame::goHomeText);
     schema.Field("aniGameOver", &JigsawGame::aniGameOver);
     schema.Field("aniControllerOffline", &JigsawGame::aniControllerOffline);
+    schema.Field("audioClipRight", &JigsawGame::audioClipRight);
     schema.Field("audioClipSucc", &JigsawGame::audioClipSucc);
     schema.Field("btnShareFacebook", &JigsawGame::btnShareFacebook);
     schema.Field("btnSavePhoto", &JigsawGame::btnSavePhoto);
@@ -82,9 +90,12 @@ void JigsawGame::Describe(Schema<JigsawGame>& schema) {
 }
 
 void JigsawGame::Start() {
-    const GlobalStore& puzzle = *GlobalStore::Instance;
+    GlobalStore& puzzle = *GlobalStore::Instance;
+    puzzle.GamePlaying = true;
     originCandidatePanelY = trayPanel->AnchoredPosition().y;
     originGuideY = guideDrag->AnchoredPosition().y;
+    if (AdsManager::Instance) AdsManager::Instance->ShowBannerAd();
+    MoveUpCandidatePanelForBannerAd();
     SwitchTheme(SavedGameData::ThemeIdx());
     pieceMaterial = Assets::LoadMaterial("piece");
     shineMaterial = Assets::LoadMaterial("piece-shine");
@@ -95,6 +106,8 @@ void JigsawGame::Start() {
     SetUpBoardArea();
     // The pieces are made on the action manager's next step, once every other component of the scene has started.
     Actions::SceneNodeExt::RunAction(&Node(), Actions::CallFunc::Create(::Bind(this, [this] { CreateNewGame(); })));
+    puzzle.AddCoinListener(*textCurrentCoin);
+    puzzle.CoinAwardFlyTarget = textCurrentCoin->Node().Parent();
 }
 
 void JigsawGame::CreateNewGame() {
@@ -106,6 +119,7 @@ void JigsawGame::CreateNewGame() {
         PrefsStore::SetInt(GUIDE_KEY, GUIDE_SHOWN);
         guideDrag->SetActive(true);
     }
+    UpdateCurrentPageOptionMark();
     SaveLastGameInfo();
     // The restored pieces take the test after a drop again, silently: those at home lock and neighbours join.
     loadingGameState = true;
@@ -157,6 +171,7 @@ void JigsawGame::SetUpMaterials() {
         material->SetFloat("_Transparent", 1);
     }
     boardImage->SetSprite(puzzle.picture);
+    imagePreview->SetSprite(puzzle.picture);
     MaterialPtr boardMaterial = boardImage->GetMaterial();
     if (boardMaterial) boardMaterial->SetFloat("_TexCoordFactor", geometry.TexCoordFactor());
     // The image reaches past the picture by the frame's band.

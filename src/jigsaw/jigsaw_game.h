@@ -96,6 +96,8 @@ public:
     /// A negative value leaves that property as it is.
     void ApplyAdjustColor(bool preview, float saturation, float brightness, float contrast);
     void SwitchTheme(int index);
+    /// The tray's marks of the puzzle's options: the piece count, turning pieces, the hint picture.
+    void UpdateCurrentPageOptionMark();
 
     // The end (jigsaw_game_ending.cpp, jigsaw_game_capture.cpp)
 
@@ -153,6 +155,8 @@ private:
     bool CheckForShardBack(int index);
     void OnUpdateCandidateShardSize();
     void UpdateCandidatePanelPos();
+    /// Room at the foot of the tray for a banner, once at the start.
+    void MoveUpCandidatePanelForBannerAd();
     int ShownRows() const;
     float TrayOffset() const;
 
@@ -187,6 +191,7 @@ private:
     Ref<SceneNode> boardNode;
     Ref<SceneNode> boardDoneNode;
     Ref<Image> boardImage;
+    Ref<Image> imagePreview;  // The whole picture, in the top bar's preview panel.
     Ref<SceneNode> boarder;
     Ref<SceneNode> parentWhenDragging;
     Ref<Shard> templateShard;
@@ -205,6 +210,11 @@ private:
     Ref<BoardOps> boardOps;
     Ref<Toggle> toggleRowCount;
     Ref<UIGameTop> gameTop;
+    Ref<Text> textCurrentCoin;
+    Ref<Text> textEndCoin;  // The balance over the finished picture, when the tray with its counter has gone.
+    Ref<Text> optTextShardNum;
+    Ref<SceneNode> optImgRotation;
+    Ref<SceneNode> optImgHint;
     Ref<SceneNode> gameOver;
     Ref<SceneNode> endRays;  // Behind the solved picture, online only.
     Ref<SceneNode> bottomGrass;
@@ -214,7 +224,8 @@ private:
     Ref<SceneNode> goHomeText;
     Ref<Animator> aniGameOver;
     AnimatorController aniControllerOffline;
-    std::string audioClipSucc;  // A sound of the package, such as "sounds/success.wav".
+    std::string audioClipRight;  // A join or a lock.
+    std::string audioClipSucc;   // A sound of the package, such as "sounds/success.wav".
     Ref<Button> btnShareFacebook;
     Ref<Button> btnSavePhoto;
     Ref<Camera> cameraCapture;

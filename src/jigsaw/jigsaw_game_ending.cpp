@@ -82,7 +82,11 @@ void JigsawGame::ShowEndAnimation() {
     using namespace Actions;
     GlobalStore& store = *GlobalStore::Instance;
     store.GamePlaying = false;
+    // The tray leaves with its counter; the coins of the award and of a share fly to the presentation's.
+    store.AddCoinListener(*textEndCoin);
+    store.CoinAwardFlyTarget = textEndCoin->Node().Parent();
     if (store.IsOfflineMode()) {
+        textEndCoin->Node().Parent()->SetActive(false);  // Offline play earns no coins.
         btnShareFacebook->SetInteractable(false);
         aniGameOver->SetController(aniControllerOffline);
     }

@@ -6,6 +6,7 @@
 #include "actions/scene_node_ext.h"
 #include "actions/transform_actions.h"
 #include "actions/value_actions.h"
+#include "core/audio_manager.h"
 #include "core/global_store.h"
 #include "core/saved_game_data.h"
 #include "engine/widgets/image.h"
@@ -58,6 +59,11 @@ void JigsawGame::CheckShardOnBoard(int index) {
     const SnapOutcome outcome = CheckOnBoard(*model, index, tolerance);
     if (outcome.kind == SnapOutcome::Kind::Nothing) return;
     PlaceGroupNodes(outcome.piece);
+    // Every join and lock is heard and felt, the one that completes the picture too; a restored board is silent.
+    if (!loadingGameState && AudioManager::Instance) {
+        AudioManager::Instance->PlaySoundOneShot(audioClipRight);
+        AudioManager::Instance->VibrateShort();
+    }
     if (outcome.kind == SnapOutcome::Kind::Locked) {
         if (model->AllLocked()) {
             OnPhotoDone();

@@ -1,7 +1,10 @@
 // The board's look as the settings panel and the set-up change it: the theme, the hint picture, the snap strength and
-// the colour adjustment of the pieces. Every value is stored as it changes.
+// the colour adjustment of the pieces, and the marks of the puzzle's options. Every value is stored as it changes.
+
+#include <fmt/format.h>
 
 #include "core/global_store.h"
+#include "engine/text/text.h"
 #include "engine/widgets/image.h"
 #include "jigsaw/jigsaw_game.h"
 
@@ -60,4 +63,12 @@ void JigsawGame::ApplyAdjustColor(bool preview, float saturation, float brightne
 
 void JigsawGame::SwitchTheme(int index) {
     for (int k = 0; k < int(themeBackgrounds.size()); ++k) themeBackgrounds[k]->Node().SetActive(k == index);
+}
+
+void JigsawGame::UpdateCurrentPageOptionMark() {
+    const GlobalStore& puzzle = *GlobalStore::Instance;
+    optImgHint->SetActive(!puzzle.PictureOff());
+    optImgRotation->SetActive(puzzle.AllowRotate());
+    const int side = model ? model->Geometry().Side() : 0;
+    optTextShardNum->SetText(fmt::format("{0}x{0}", side));
 }

@@ -10,7 +10,11 @@
 #include "jigsaw/jigsaw_game.h"
 #include "jigsaw/shard.h"
 #include "jigsaw/tray_layout.h"
+#include "platform/device.h"
+#include "platform/log.h"
+#include "services/analytics_service.h"
 #include "services/log_event_service.h"
+#include "ui/android_utils.h"
 
 namespace {
 
@@ -129,11 +133,34 @@ void JigsawGame::UpdateCandidatePanelPos() {
     guideDrag->SetAnchoredPosition({guide.x, originGuideY - TrayOffset()});
 }
 
+void JigsawGame::MoveUpCandidatePanelForBannerAd() {
+    const GlobalStore& store = *GlobalStore::Instance;
+    if (store.RemoveAds() || store.HideBannerAds) return;
+    const float pixelsPerUnit = screenRectTransform->WorldScale().y;
+    if (pixelsPerUnit <= 0) return;
+    const float dpi = Device::Dpi();
+    int barPixels = 0;
+    try {
+        if (AndroidUtils::Instance) barPixels = AndroidUtils::Instance->GetNavigationBarHeight();
+    } catch (const std::exception& error) {
+        AnalyticsService::LogException(error);
+    }
+    const float banner = BannerSpace(dpi, 0, pixelsPerUnit);
+    const float moveUp = BannerSpace(dpi, float(barPixels), pixelsPerUnit);
+    Log::Debug("banner height: {} dpi: {} bar: {} moveUp: {}", banner, dpi, float(barPixels) / pixelsPerUnit, moveUp);
+    trayPanel->SetSize(trayPanel->Size() + Vec2(0, moveUp));
+    // The board's area and the drag guide keep clear of the taller tray.
+    viewBottom->SetAnchoredPosition(viewBottom->AnchoredPosition() + Vec2(0, moveUp));
+    originGuideY += moveUp;
+    UpdateCandidatePanelPos();
+}
+
 void JigsawGame::OnSwitchCandidateRowCount(bool twoRows) {
     MergeRows(rows);
     GlobalStore::Instance->SetCandidateRowCount(twoRows ? 2 : 1);
     UpdateLayout(true);
     UpdateCandidatePanelPos();
+    LogEventService::LogEvent("change_row_count");
 }
 
 void JigsawGame::OnSwitchCandidateShardSize() {

@@ -34,6 +34,7 @@ void FadeIn(SceneNode& node) {
 void UIGame::Describe(Schema<UIGame>& schema) {
     schema.Field("jigsawGame", &UIGame::jigsawGame);
     schema.Optional("panelReward", &UIGame::panelReward);
+    schema.Optional("header", &UIGame::header);
     schema.Field("iconCoin", &UIGame::iconCoin);
     schema.Field("textCoinAward", &UIGame::textCoinAward);
     schema.Field("textGameTime", &UIGame::textGameTime);
@@ -45,6 +46,11 @@ void UIGame::Start() {
     animator = Node().Get<Animator>();
     Utils::BindAllButtonClickSound(Node());
     Utils::CheckAllFontOutlineSize(Node());
+}
+
+void UIGame::Update(float /*seconds*/) {
+    // The header comes back once the reward panel has closed.
+    if (header && !header->ActiveSelf() && panelReward && !panelReward->Node().ActiveSelf()) FadeIn(*header);
 }
 
 void UIGame::OnGameOverAnimationEnd() {
@@ -80,5 +86,7 @@ void UIGame::showReward(int award) {
     }
     panelReward->Init(award);
     // A panel that could not show its award has closed itself already and stays hidden.
-    if (panelReward->Node().ActiveSelf()) FadeIn(panelReward->Node());
+    if (!panelReward->Node().ActiveSelf()) return;
+    FadeIn(panelReward->Node());
+    if (header) header->SetActive(false);
 }

@@ -19,9 +19,11 @@ public:
 
 private:
     void Start() override;
+    void Update(float seconds) override;
 
     Ref<JigsawGame> jigsawGame;
     Ref<UIPanelReward> panelReward;  // Built when the award is shown, so that a board starts without it.
+    Ref<SceneNode> header;           // The presentation's "Well done!", put away while the reward panel shows its own.
     Ref<SceneNode> iconCoin;
     Ref<Text> textCoinAward;
     Ref<Text> textGameTime;

@@ -21,6 +21,8 @@
 #include "jigsaw/ui_game_panel_setting.h"
 #include "screens/road/change_scene.h"
 #include "services/ads_manager.h"
+#include "ui/msg_box.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -40,7 +42,6 @@ void UIGameTop::Describe(Schema<UIGameTop>& schema) {
     schema.Field("tipsText", &UIGameTop::tipsText);
     schema.Field("toggleLockScreen", &UIGameTop::toggleLockScreen);
     schema.Field("panelPreview", &UIGameTop::panelPreview);
-    schema.Field("exitBox", &UIGameTop::exitBox);
     schema.Handler("OnClickBorderShardsIn", &UIGameTop::OnClickBorderShardsIn);
     schema.Handler("OnClickAllIn", &UIGameTop::OnClickAllIn);
     schema.Handler("OnClickAllOut", &UIGameTop::OnClickAllOut);
@@ -48,20 +49,18 @@ void UIGameTop::Describe(Schema<UIGameTop>& schema) {
     schema.Handler("OnClickPreview", &UIGameTop::OnClickPreview);
     schema.Handler("OnClickSetting", &UIGameTop::OnClickSetting);
     schema.Handler("OnClickExit", &UIGameTop::OnClickExit);
-    schema.Handler("OnClickRestart", &UIGameTop::OnClickRestart);
-    schema.Handler("OnClickSaveAndLeave", &UIGameTop::OnClickSaveAndLeave);
-    schema.Handler("OnClickCloseExit", &UIGameTop::OnClickCloseExit);
     schema.Handler("OnClickTips", &UIGameTop::OnClickTips);
     schema.Handler("OnClickContinue", &UIGameTop::OnClickContinue);
 }
 
 void UIGameTop::Start() {
-    toggleLockScreen->SetIsOnWithoutNotify(GlobalStore::Instance->LockScreen);
+    // A board that starts locked says so, through the toggle's own handler.
+    toggleLockScreen->SetIsOn(GlobalStore::Instance->LockScreen);
     if (GlobalStore::Instance->AllowRotate()) ShowTipQueued("ready", "Rotate on");
 }
 
 bool UIGameTop::IsPopupShow() const {
-    return exitBox->ActiveSelf() || (panelSetting && panelSetting->ActiveSelf()) || panelPreview->ActiveSelf();
+    return exitConfirmDlgShow || (panelSetting && panelSetting->ActiveSelf()) || panelPreview->ActiveSelf();
 }
 
 void UIGameTop::ShowTip(std::string_view group, std::string_view key) {
@@ -143,18 +142,22 @@ void UIGameTop::OnClickSetting() {
 }
 
 void UIGameTop::OnClickExit() {
-    exitBox->SetActive(true);
+    if (exitConfirmDlgShow || !UIManager::Instance) return;
+    UIManager::Instance->CreateMsgBoxExit().SetParameters(
+        std::nullopt, std::nullopt, std::nullopt, ::Bind(this, &UIGameTop::OnClickRestart),
+        ::Bind(this, &UIGameTop::OnClickSaveAndLeave), ::Bind(this, &UIGameTop::OnClickCloseExit));
+    exitConfirmDlgShow = true;
     jigsawGame->SetGamePaused(true);
 }
 
 void UIGameTop::OnClickRestart() {
-    exitBox->SetActive(false);
+    exitConfirmDlgShow = false;
     jigsawGame->Restart();
-    Scenes::Load("Game");
+    Road::ChangeScene("Game");
 }
 
 void UIGameTop::OnClickSaveAndLeave() {
-    exitBox->SetActive(false);
+    exitConfirmDlgShow = false;
     jigsawGame->SetGamePaused(false);
     jigsawGame->SaveGameState();
     jigsawGame->SaveCandidateOrder();
@@ -162,7 +165,7 @@ void UIGameTop::OnClickSaveAndLeave() {
 }
 
 void UIGameTop::OnClickCloseExit() {
-    exitBox->SetActive(false);
+    exitConfirmDlgShow = false;
     jigsawGame->SetGamePaused(false);
 }
 

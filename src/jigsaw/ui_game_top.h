@@ -28,10 +28,8 @@ public:
     void OnToggleLockScreen(bool on);
     void OnClickSetting();
     void OnClickPreview();
+    /// The exit box: start again, save and leave, or play on (its close button and the back key).
     void OnClickExit();
-    void OnClickRestart();
-    void OnClickSaveAndLeave();
-    void OnClickCloseExit();
     void OnClickTips();
     void OnClickContinue();
 
@@ -39,6 +37,9 @@ private:
     void Start() override;
     void ShowTipNow(const std::string& text);
     void FadeTip();
+    void OnClickRestart();
+    void OnClickSaveAndLeave();
+    void OnClickCloseExit();
 
     Ref<JigsawGame> jigsawGame;
     Ref<SceneNode> tips;
@@ -46,6 +47,6 @@ private:
     Ref<Toggle> toggleLockScreen;
     Ref<SceneNode> panelSetting;  // Built on first use.
     Ref<SceneNode> panelPreview;
-    Ref<SceneNode> exitBox;
+    bool exitConfirmDlgShow = false;
     std::deque<std::string> tipsQueue;
 };

@@ -5,6 +5,7 @@
 
 #include "core/global_store.h"
 #include "core/saved_game_data.h"
+#include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "jigsaw_player.h"
 #include "local_server.h"
@@ -121,6 +122,15 @@ TEST_F(Ending, WhileAdsAreOffTheRewardPanelOpensAtOnce) {
     }
     EXPECT_TRUE(RewardShown());
     EXPECT_FALSE(adSeen);
+    // One "Well done!" at a time: the panel's own while it shows, the presentation's once it is claimed.
+    EXPECT_FALSE(Shown("game/game-over/header"));
+    const int coins = GlobalStore::Instance->Coin();
+    TapNode("claim");
+    ASSERT_TRUE(StepUntil([this] { return !RewardShown(); }));
+    EXPECT_TRUE(StepUntil([this] { return Shown("game/game-over/header"); }));
+    // The award lands on the balance over the picture, the tray with its counter having gone.
+    const Text& balance = *Find("game/game-over/coins/amount")->Get<Text>();
+    EXPECT_TRUE(StepUntil([&] { return balance.GetText() == std::to_string(coins + 10); })) << balance.GetText();
 }
 
 TEST_F(Ending, OfflineShowsTheTimeAndContinueOnly) {
@@ -178,7 +188,8 @@ TEST_F(Ending, ASharePostsThePictureAndEarnsCoinsUntilTheDailyLimit) {
         TapNode("share");
         driver->Step(4);
         StepUntil([] { return !RequestingLayer::Instance->SpinnerShown(); });
-        driver->Step(120);
+        // Long enough for the coins to fly to the counter, where the balance is set.
+        driver->Step(240);
     };
 
     // Without the app, or when the player backs out, nothing is shared and nothing is asked of the server.

@@ -5,6 +5,8 @@
 
 #include "jigsaw/snap_rules.h"
 #include "jigsaw_player.h"
+#include "platform/audio.h"
+#include "platform/phone/stand_ins.h"
 
 namespace {
 
@@ -74,8 +76,13 @@ TEST_F(ResumeJourney, AHalfDoneRotatedBoardComesBackAsItWas) {
     const Snapshot before = Take();
 
     Launch();
+    const size_t soundsBefore = Audio::Played().size();
+    const size_t buzzesBefore = StandIns::Vibrations().size();
     Start("6x6", true);
     const Snapshot after = Take();
+    // The restored board locks and joins again in silence.
+    EXPECT_EQ(std::count(Audio::Played().begin() + long(soundsBefore), Audio::Played().end(), "sounds/join.wav"), 0);
+    EXPECT_EQ(StandIns::Vibrations().size(), buzzesBefore);
     ASSERT_EQ(after.pieces.size(), before.pieces.size());
     for (size_t i = 0; i < before.pieces.size(); ++i) {
         SCOPED_TRACE(i);
@@ -111,6 +118,46 @@ TEST_F(ResumeJourney, AGroupUnderTheFingerIsSavedWhereItIs) {
     EXPECT_EQ(Game().Model().Piece(piece).placement, Placement::Loose);
     EXPECT_NEAR(Game().Model().Piece(piece).position.x, held.x, 1e-3);
     EXPECT_NEAR(Game().Model().Piece(piece).position.y, held.y, 1e-3);
+}
+
+TEST_F(ResumeJourney, TheExitBoxPlaysOnSavesAndLeavesOrStartsAgain) {
+    Start("4x4", false);
+    const int piece = DropLoose({300, 300});
+    const auto openBox = [this] {
+        TapNode("exit");
+        driver->Step(30);
+        ASSERT_TRUE(Game().IsPopupDlgShow());
+    };
+    const auto clockRuns = [this] {
+        const float before = Game().GameTime();
+        driver->Step(30);
+        return Game().GameTime() > before;
+    };
+    // The back key closes the box, and the clock, which stood still under it, runs again.
+    openBox();
+    EXPECT_FALSE(clockRuns());
+    driver->QueueEvent(PlatformEvent::Type::Back);
+    driver->Step(30);
+    EXPECT_FALSE(Game().IsPopupDlgShow());
+    EXPECT_TRUE(clockRuns());
+
+    const std::filesystem::path saved = Files::DataDir() / "save_data" / Game().GetGameStateKey();
+    openBox();
+    TapNode("button-2");
+    for (int frame = 0; frame < 300 && Scenes::CurrentName() != "LevelSelect"; ++frame) driver->Step();
+    EXPECT_EQ(Scenes::CurrentName(), "LevelSelect");
+    EXPECT_TRUE(Files::Exists(saved));
+    driver->Step(60);
+
+    Start("4x4", false);
+    EXPECT_EQ(Game().Model().Piece(piece).placement, Placement::Loose);
+    openBox();
+    TapNode("button-1");
+    driver->Step(180);
+    // The same picture anew: no saved board, every piece in the tray.
+    EXPECT_FALSE(Files::Exists(saved));
+    ASSERT_EQ(Scenes::FindAll<JigsawGame>().size(), 1u);
+    EXPECT_EQ(Game().Model().Piece(piece).placement, Placement::Tray);
 }
 
 }  // namespace

@@ -11,7 +11,10 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"
+#include "jigsaw/tray_layout.h"
 #include "jigsaw_player.h"
+#include "platform/device.h"
+#include "platform/phone/stand_ins.h"
 
 namespace {
 
@@ -67,7 +70,7 @@ TEST_F(SettingsPanel, StoresEachSettingAppliesItAndHoldsTheClock) {
     TapAt("themes/theme-night");
     EXPECT_EQ(SavedGameData::ThemeIdx(), 3);
     EXPECT_TRUE(Scenes::Everything().Find("game/theme-night")->ActiveSelf());
-    EXPECT_FALSE(Scenes::Everything().Find("game/theme-felt")->ActiveSelf());
+    EXPECT_FALSE(Scenes::Everything().Find("game/table/theme-felt")->ActiveSelf());
 
     TapSlider("hint", 0.8f);
     const float hint = SliderValue("hint");
@@ -144,6 +147,88 @@ TEST_F(SettingsPanel, HasNoHintRowWithThePictureOff) {
     EXPECT_FALSE(Node("hint").ActiveSelf());
     EXPECT_FALSE(Node("hint-rule").ActiveSelf());
     EXPECT_TRUE(Node("magnet").ActiveSelf());
+}
+
+TEST_F(SettingsPanel, TheTipLineSaysTheLockThenTheTurningAndGoesOnATap) {
+    Start("4x4", true);  // A small board starts locked.
+    const auto tip = [] {
+        const SceneNode* node = Scenes::Everything().Find("game/tip");
+        return node->ActiveSelf() ? node->Find("label")->Get<Text>()->GetText() : std::string();
+    };
+    EXPECT_EQ(tip(), "Screen locked.");
+    driver->Step(int(3.4f * 60));
+    EXPECT_EQ(tip(), "Rotation on");
+    TapNode("tip");
+    driver->Step(30);
+    EXPECT_EQ(tip(), "");
+    TapNode("lock-toggle");
+    driver->Step();
+    EXPECT_FALSE(GlobalStore::Instance->LockScreen);
+    EXPECT_EQ(tip(), "Screen can be moved and zoomed.");
+}
+
+TEST_F(SettingsPanel, ThePreviewShowsThePuzzlesOwnPictureAndHoldsTheBoard) {
+    Start("6x6", false);
+    TapNode("preview-button");
+    driver->Step(10);
+    const SceneNode& preview = *Scenes::Everything().Find("game/preview");
+    ASSERT_TRUE(preview.ActiveSelf());
+    EXPECT_EQ(preview.Find("card/picture")->Get<Image>()->GetSprite(), GlobalStore::Instance->picture);
+    EXPECT_TRUE(Game().IsPopupDlgShow());
+    TapNode("preview");
+    driver->Step(10);
+    EXPECT_FALSE(preview.ActiveSelf());
+}
+
+TEST_F(SettingsPanel, TheTrayMakesRoomForABannerUnlessTheGameIsFreeOfAds) {
+    struct Case {
+        bool adFree, bannersHidden;
+        int navigationBar;
+        bool room;
+    };
+    for (const Case& c : {Case{false, false, 0, true}, Case{false, false, 10000, false}, Case{true, false, 0, false},
+                          Case{false, true, 0, false}}) {
+        SCOPED_TRACE(c.room);
+        GlobalStore::Instance->tempRemoveAds = c.adFree;
+        GlobalStore::Instance->HideBannerAds = c.bannersHidden;
+        StandIns::SetNavigationBarHeight(c.navigationBar);
+        GlobalStore::Instance->SetCandidateRowCount(2);  // The tray at its tallest.
+        Start("4x4", false);
+        // A banner is 50 density pixels high, here in layout units.
+        const float room =
+            c.room ? BannerSpace(Device::Dpi(), 0, Scenes::Everything().Find("game")->WorldScale().y) : 0;
+        const SceneNode& tray = *Scenes::Everything().Find("game/tray");
+        EXPECT_NEAR(tray.Size().y, 560 + room, 0.01f);
+        // The board starts clear of the tray.
+        const Rect board = Game().BoardNode().WorldBounds(), below = tray.WorldBounds();
+        EXPECT_GE(board.y, below.y + below.height - 1);
+    }
+}
+
+TEST_F(SettingsPanel, TheTrayMarksThePuzzlesOptionsAndTheCoins) {
+    struct Case {
+        const char* pieces;
+        bool rotate, pictureOff;
+    };
+    for (const Case& c : {Case{"4x4", false, true}, Case{"10x10", true, false}}) {
+        SCOPED_TRACE(c.pieces);
+        JigsawPuzzle puzzle;
+        puzzle.pieces = c.pieces;
+        puzzle.allowRotate = c.rotate;
+        puzzle.pictureOff = c.pictureOff;
+        puzzle.picture = MakePicture(256);
+        StartJigsaw(*driver, puzzle);
+        driver->Step(10);
+        const std::string options = "game/tray/tray-info/options/";
+        EXPECT_EQ(Scenes::Everything().Find(options + "count")->Get<Text>()->GetText(), c.pieces);
+        EXPECT_EQ(Scenes::Everything().Find(options + "rotation")->ActiveSelf(), c.rotate);
+        EXPECT_EQ(Scenes::Everything().Find(options + "hint")->ActiveSelf(), !c.pictureOff);
+        // The counter follows the balance.
+        GlobalStore::Instance->SetCoin(GlobalStore::Instance->Coin() + 7);
+        driver->Step();
+        EXPECT_EQ(Scenes::Everything().Find("game/tray/tray-info/coins/amount")->Get<Text>()->GetText(),
+                  std::to_string(GlobalStore::Instance->Coin()));
+    }
 }
 
 }  // namespace

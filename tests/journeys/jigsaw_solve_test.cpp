@@ -1,7 +1,10 @@
 // Whole puzzles solved by touch through the driver, as a player's finger would.
 
+#include <algorithm>
+
 #include "core/saved_game_data.h"
 #include "jigsaw_player.h"
+#include "platform/audio.h"
 #include "platform/phone/stand_ins.h"
 #include "services/log_event_service.h"
 
@@ -20,6 +23,9 @@ TEST_P(SolveByTouch, EveryPieceLocksAndThePictureCompletesOnce) {
     // The own event log holds its events while the device is offline, so that they can be counted.
     StandIns::SetOnline(false);
     LogEventService::Instance->Init(true, {"http://127.0.0.1:9/"}, 1024, 0.3f);
+    const auto joinSounds = [] { return std::ranges::count(Audio::Played(), std::string("sounds/join.wav")); };
+    const auto soundsBefore = joinSounds();
+    const size_t buzzesBefore = StandIns::Vibrations().size();
     for (int placed = 0; placed < count; ++placed) {
         const int piece = PlaceNextPiece();
         ASSERT_GE(piece, 0) << "the tray ran out after " << placed;
@@ -27,6 +33,9 @@ TEST_P(SolveByTouch, EveryPieceLocksAndThePictureCompletesOnce) {
     }
     EXPECT_TRUE(Game().PhotoDone());
     EXPECT_EQ(Game().Model().LockedCount(), count);
+    // Every lock is heard and felt, the last one too.
+    EXPECT_EQ(joinSounds() - soundsBefore, count);
+    EXPECT_EQ(StandIns::Vibrations().size() - buzzesBefore, size_t(count));
     // The board of a solved picture is gone, and no touch moves a piece any more.
     EXPECT_FALSE(Files::Exists(Files::DataDir() / "save_data" / Game().GetGameStateKey()));
     // It is recorded as solved, its unfinished record is gone, and the event log heard of it once.

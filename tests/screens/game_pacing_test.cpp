@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "content/config_picture.h"
 #include "platform/phone/ads.h"
+#include "platform/phone/stand_ins.h"
 #include "platform/prefs_store.h"
+#include "screens/road/enter_game.h"
 #include "services/ads_manager.h"
+#include "services/log_event_service.h"
 #include "services/online_fixture.h"
 
 namespace {
@@ -37,6 +41,21 @@ TEST_F(GamePacingTest, TheThirdGameOnADeviceComesAfterAnInterstitialUnlessAdsAre
         Road::PaceGame("Loading");
         EXPECT_EQ(PrefsStore::GetInt(Road::GAME_COUNT_KEY, 0), game.entered + 1);
         EXPECT_EQ(Ads::Placeholder::FullScreen().has_value(), game.ad) << game.entered << " " << game.adFree;
+    }
+}
+
+TEST_F(GamePacingTest, EnteringAJigsawGameGoesIntoTheOwnEventLogAndLocksSmallBoards) {
+    // Offline, the log keeps its events, so that they can be counted.
+    StandIns::SetOnline(false);
+    LogEventService::Instance->Init(true, {"http://127.0.0.1:9/"}, 1024, 0.3f);
+    auto picture = std::make_shared<ConfigPicture>();
+    picture->packId = "12";
+    picture->photoId = "3";
+    for (const int width : {6, 7}) {
+        const std::size_t before = LogEventService::Instance->QueuedEvents();
+        Road::EnterGame(width, width, 2, nullptr, nullptr, picture, "");
+        EXPECT_EQ(LogEventService::Instance->QueuedEvents(), before + 1);
+        EXPECT_EQ(Store().LockScreen, width < 7);
     }
 }
 

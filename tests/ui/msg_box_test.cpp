@@ -86,7 +86,7 @@ TEST_F(MsgBoxTest, MissingTextsKeepTheTemplatesAndACallbackOfAGoneScreenDoesNoth
     box.SetParameters(std::nullopt, std::nullopt, std::nullopt, Bind(&screen, [this] { ++pressed; }), {}, {});
     SceneNode& node = box.Node();
     EXPECT_EQ(node.Find("message")->Get<Text>()->GetText(), "Your board is saved. You can finish it any time.");
-    EXPECT_EQ(node.Find("button-1/label")->Get<Text>()->GetText(), "Keep playing");
+    EXPECT_EQ(node.Find("button-1/label")->Get<Text>()->GetText(), "Start again");
     Seconds(0.5f);
 
     screen.DestroyImmediate();

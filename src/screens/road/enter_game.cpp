@@ -5,7 +5,7 @@
 #include "core/saved_game_data.h"
 #include "engine/scene/scenes.h"
 #include "screens/road/game_pacing.h"
-#include "services/analytics_service.h"
+#include "services/log_event_service.h"
 
 namespace Road {
 
@@ -24,12 +24,13 @@ void EnterGame(int width, int height, float maxScale, SpritePtr sprite, SpritePt
     if (store.configPhotoPack) SavedGameData::SetLastPlayPackId(store.configPhotoPack->packId);
     store.LockScreen = width < LOCK_BELOW_WIDTH;
     PaceGame("Game");
-    AnalyticsService::LogEvent("enter_game", {{"pack_id", cfg->packId},
-                                              {"photo_id", cfg->photoId},
-                                              {"shard_num", store.ShardsNumLevelDesc()},
-                                              {"rotate", store.AllowRotate() ? "True" : "False"},
-                                              {"pic_off", store.PictureOff() ? "True" : "False"},
-                                              {"shape", std::to_string(store.ShardShape())}});
+    LogEventService::LogEvent("enter_game",
+                              LogEventService::Parameters{{"pack_id", cfg->packId},
+                                                          {"photo_id", cfg->photoId},
+                                                          {"shard_num", store.ShardsNumLevelDesc()},
+                                                          {"rotate", store.AllowRotate() ? "True" : "False"},
+                                                          {"pic_off", store.PictureOff() ? "True" : "False"},
+                                                          {"shape", std::to_string(store.ShardShape())}});
 }
 
 }  // namespace Road
