@@ -3,9 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "core/global_store.h"
 #include "menu_journey.h"
+#include "platform/bitmap.h"
+#include "platform/files.h"
+#include "platform/json.h"
 #include "platform/phone/stand_ins.h"
 #include "platform/prefs_store.h"
 #include "screens/road/game_pacing.h"
@@ -78,6 +82,17 @@ TEST_F(BonusJourney, SharesAreRewardedThreeTimesADayAndTheFourthGetsTheLimitMess
         EXPECT_EQ(ServerCoins(), before + 50 * share) << share;
         EXPECT_EQ(GlobalStore::Instance->ShareCount, share);
     }
+    // Each share carried the picture as the PNG file it names, with the game's title.
+    int sentShares = 0;
+    for (const auto& sent : std::filesystem::directory_iterator(data.Path() / "data" / "outbox")) {
+        const JsonValue message = JsonValue::Parse(Files::Read(sent.path() / "share.json"));
+        EXPECT_EQ(message["text"].AsString(), "Pelgrove");
+        const std::string file = Files::Read(sent.path() / message["file"].AsString());
+        EXPECT_EQ(file.substr(0, 8), "\x89PNG\r\n\x1a\n") << sent.path();
+        EXPECT_GT(DecodeImage(file).width, 0);
+        ++sentShares;
+    }
+    EXPECT_EQ(sentShares, 3);
     EXPECT_EQ(TextOf("desc"), "Today's share bonus has reached its limit");
     EXPECT_FALSE(Shows("limit"));
     EXPECT_TRUE(BoxTexts().empty());

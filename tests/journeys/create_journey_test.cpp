@@ -14,7 +14,7 @@
 #include "driver.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
-#include "local_server.h"
+#include "menu_journey.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
 #include "platform/phone/stand_ins.h"
@@ -23,14 +23,11 @@
 #include "screens/create/ui_create_list_row_item.h"
 #include "screens/levelselect/level_select_picture.h"
 #include "screens/levelselect/picture_scroller.h"
-#include "sign_in.h"
-#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int PATIENCE_FRAMES = 600;
 constexpr int JPEG_TOLERANCE = 14;  // Per channel, on smooth gradients.
 
 /// The upright phone photo: red grows to the right, green downwards, so that any pixel tells where it came from.
@@ -118,48 +115,16 @@ int Mismatches(const Bitmap& made, Expected expected) {
     return wrong;
 }
 
-class CreateJourneyTest : public ::testing::Test {
+class CreateJourneyTest : public MenuJourney {
 protected:
-    CreateJourneyTest() : server(folder.Path() / "server") {
-        server.AimGameAt(folder.Path() / "data");
-        Driver::Options options;
-        options.dataDir = folder.Path() / "data";
-        options.settingsFile = server.SettingsFile();
-        options.packageDir = PACKAGE_DIR;
-        options.seed = 3;
-        driver = std::make_unique<Driver>(options);
-        driver->Step();
-        Scenes::Load("World");
-        driver->Step();
-        SignIn(server);
+    void SetUp() override {
+        MenuJourney::SetUp();
         driver->Step(120);
-    }
-
-    std::optional<Vec2> Reachable(std::string_view name) {
-        std::optional<Vec2> centre;
-        for (int frame = 0; frame < PATIENCE_FRAMES && !centre; ++frame) {
-            centre = driver->CentreOf(name);
-            if (!centre) driver->Step();
-        }
-        return centre;
-    }
-
-    void Tap(std::string_view name) {
-        const std::optional<Vec2> centre = Reachable(name);
-        ASSERT_TRUE(centre) << "nothing named " << name << " can be tapped in " << Scenes::CurrentName();
-        driver->Tap(*centre);
-        driver->Step(2);
     }
 
     void TapNode(const SceneNode& node) {
         driver->Tap(node.WorldBounds().Center());
         driver->Step(2);
-    }
-
-    void WaitForScene(std::string_view scene) {
-        for (int frame = 0; frame < PATIENCE_FRAMES && Scenes::CurrentName() != scene; ++frame) driver->Step();
-        ASSERT_EQ(Scenes::CurrentName(), scene);
-        driver->Step(30);
     }
 
     static bool Shown(std::string_view path) {
@@ -168,7 +133,7 @@ protected:
     }
 
     fs::path Fixture(const std::string& name, const std::string& bytes) {
-        const fs::path path = folder.Path() / "fixtures" / name;
+        const fs::path path = data.Path() / "fixtures" / name;
         Files::Write(path, bytes);
         return path;
     }
@@ -209,10 +174,6 @@ protected:
             << "the setup screen opens on the new puzzle";
         return DecodeImage(Files::Read(CustomPhotoFiles::GetCustomPhotoPath("custom", made.front().photoId)));
     }
-
-    TempDir folder;
-    LocalServer server;
-    std::unique_ptr<Driver> driver;
 };
 
 TEST_F(CreateJourneyTest, PhotosAreFramedUprightAndOnlyPicturesThatWereSavedBecomePuzzles) {
@@ -325,10 +286,8 @@ TEST_F(CreateJourneyTest, FiftyPuzzlesLeadIntoDeleteModeAndEveryCellLeftOpensIts
     ASSERT_TRUE(Scenes::FindActive("message"));
     EXPECT_EQ(Scenes::FindActive("message")->Get<Text>()->GetText(),
               "Limit to create 50 puzzles\nChoose a puzzle to delete");
-    const std::optional<Vec2> button = Reachable("button-1");
-    ASSERT_TRUE(button) << "the limit message shows";
-    driver->Tap(*button);
-    driver->Step(30);
+    Tap("button-1");
+    driver->Step(28);
     EXPECT_TRUE(Shown("create/tools/edit/cancel"));
     std::vector<UICreateListRowItem*> cells;
     for (UICreateListRowItem* cell : Scenes::FindAll<UICreateListRowItem>()) {

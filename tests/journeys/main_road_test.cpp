@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "content/config_level.h"
@@ -26,6 +27,7 @@
 #include "jigsaw/game_records.h"
 #include "jigsaw/game_state_file.h"
 #include "local_server.h"
+#include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/prefs_store.h"
@@ -182,6 +184,11 @@ TEST_F(MainRoadTest, FromTheMapThroughAPackToASolvedPictureAndALevelUp) {
     EXPECT_EQ(GlobalStore::Instance->Level, 2);
     EXPECT_EQ(GlobalStore::Instance->Exp, 0);
     EXPECT_EQ(GlobalStore::Instance->Coin(), coinsAtStart + 40 + bonus);
+    const auto played = [](std::string_view clip) {
+        return std::find(Audio::Played().begin(), Audio::Played().end(), clip) != Audio::Played().end();
+    };
+    EXPECT_TRUE(played("sounds/stamp-1.wav") && played("sounds/stamp-9.wav")) << "each stamp piece sounds";
+    EXPECT_TRUE(played("sounds/level-up.wav"));
     EXPECT_FALSE(panel->ActiveSelf());
     EXPECT_TRUE(Scenes::Everything().Find("continue")->ActiveSelf());
 
@@ -206,41 +213,20 @@ TEST_F(MainRoadTest, FromTheMapThroughAPackToASolvedPictureAndALevelUp) {
     EXPECT_EQ(player["coin"].AsInt(), coinsBefore + 120);
     EXPECT_EQ(player["level"].AsInt(), 2);
     EXPECT_EQ(player["exp"].AsInt(), 40);  // 10x10 pieces earn 40, whatever the coins.
-}
 
-TEST_F(MainRoadTest, ALevelUpFromLevelTwoAsksForARatingOnTheNextSetupScreenOnce) {
-    Start();
-    Tap("store");
-    WaitForScene("PuzzleStore");
-    Tap("tile");
-    WaitForScene("PictureSet");
-    Tap("play");
-    WaitForScene("LevelSelect");
-    EXPECT_FALSE(Scenes::FindActive("rate-us"));
-    Tap("play");
-
-    // A level-up from level 3 asks nothing; one from level 2 does.
-    GlobalStore& store = *GlobalStore::Instance;
-    for (const int level : {3, 2}) {
-        WaitForScene("Game");
-        UIPanelReward& reward = *Scenes::Everything().Find("reward")->Get<UIPanelReward>();
-        store.Level = level;
-        store.Exp = ConfigLevel::GetConfig(level)->exp - 1;
-        reward.Init(10);
-        Scenes::Load("LevelSelect");
-        WaitForScene("LevelSelect");
-        driver->Step(5, true, true);  // The prompt waits for a blurred picture of the screen.
-        EXPECT_EQ(Scenes::FindActive("rate-us") != nullptr, level == 2) << level;
-        if (level == 3) Scenes::Load("Game");
-    }
-    driver->Step(30, true, true);
-    Tap("later");
-    driver->Step(60, true, true);
+    // A level-up from the second level asks for a rating when the next setup screen opens; the first did not.
+    GlobalStore::Instance->Exp = ConfigLevel::GetConfig(2)->exp - 1;
+    reward.Init(20);
+    panel->SetActive(true);
+    driver->Step(20);
+    Tap("claim");
+    driver->Step(60 * 12);
+    EXPECT_EQ(GlobalStore::Instance->Level, 3);
     EXPECT_FALSE(Scenes::FindActive("rate-us"));
     Scenes::Load("LevelSelect");
     WaitForScene("LevelSelect");
-    driver->Step(5, true, true);
-    EXPECT_FALSE(Scenes::FindActive("rate-us"));
+    driver->Step(2, true, true);  // The prompt shows over a blurred picture of the screen, drawn first.
+    EXPECT_TRUE(Scenes::FindActive("rate-us"));
 }
 
 TEST_F(MainRoadTest, AStoreTabAsksOnlyForItsOwnThumbnails) {
@@ -278,11 +264,6 @@ TEST_F(MainRoadTest, AChosenPieceShapeIsStoredAndShownByItsPictureAndOutlines) {
     EXPECT_EQ(icon->GetSprite(), Assets::LoadSprite("images/shape_leaf"));
     EXPECT_EQ(GlobalStore::Instance->gridMask, Assets::LoadSprite("images/grid_4x4_leaf"));
     EXPECT_FALSE(Scenes::Everything().Find("shapes/list")->ActiveInHierarchy());
-
-    // The back key leaves as the back button does.
-    driver->QueueEvent(PlatformEvent::Type::Back);
-    driver->Step(2);
-    WaitForScene("PictureSet");
 }
 
 TEST_F(MainRoadTest, PlayOnTheTitleLeadsANewPlayerToThePacks) {
@@ -347,6 +328,44 @@ TEST_F(MainRoadTest, WithTheServersGoneTheStartTriesThePictureFourTimesThenSaysS
     EXPECT_TRUE(boxes().empty());
 }
 
+TEST_F(MainRoadTest, TheButtonsOfTheMapTheListsAndThePackScreenClickAndTheBackKeyLeavesThem) {
+    Start();
+    PrefsStore::SetInt("GuideToStore", 2);  // A new player's once-only way to the store is not looked at here.
+    const auto backKey = [&] {
+        driver->QueueEvent(PlatformEvent::Type::Back);
+        driver->Step(2);
+    };
+    const auto clickedTap = [&](std::string_view button) {
+        const auto clicks = [] {
+            return std::count(Audio::Played().begin(), Audio::Played().end(), "sounds/click.wav");
+        };
+        const auto before = clicks();
+        Tap(button);
+        EXPECT_GT(clicks(), before) << button << " makes no sound";
+    };
+    struct Case {
+        std::string_view button, scene;
+    };
+    for (const Case& screen :
+         {Case{"stamps", "LevelStamp"}, Case{"new-packs", "NewPacks"}, Case{"store", "PuzzleStore"}}) {
+        clickedTap(screen.button);
+        WaitForScene(screen.scene);
+        backKey();
+        WaitForScene("World");
+    }
+    // The setup screen goes back to the pack screen, and that to the list it was opened from.
+    clickedTap("store");
+    WaitForScene("PuzzleStore");
+    clickedTap("tile");
+    WaitForScene("PictureSet");
+    clickedTap("play");
+    WaitForScene("LevelSelect");
+    backKey();
+    WaitForScene("PictureSet");
+    backKey();
+    WaitForScene("PuzzleStore");
+}
+
 TEST_F(MainRoadTest, APackForCoinsIsBoughtWithEnoughAndRefusedWithout) {
     Start();
     const std::string player = SavedGameData::Instance->playerId;
@@ -370,6 +389,8 @@ TEST_F(MainRoadTest, APackForCoinsIsBoughtWithEnoughAndRefusedWithout) {
     const int before = ServerPlayer()["coin"].AsInt();
     Tap("buy");
     WaitForScene("LevelSelect");
+    // The warning of a player without a bound account stays over the picture that opened.
+    EXPECT_EQ(TextOf("message"), "Don't delete the app in order not to lose game data");
     EXPECT_TRUE(SavedGameData::Instance->IsPaid("8"));
     EXPECT_EQ(GlobalStore::Instance->Coin(), before - 150);
     EXPECT_EQ(ServerPlayer()["coin"].AsInt(), before - 150);

@@ -11,6 +11,7 @@
 #include "menu_journey.h"
 #include "platform/files.h"
 #include "platform/phone/stand_ins.h"
+#include "screens/world/place_mark.h"
 #include "ui/msg_box.h"
 
 namespace fs = std::filesystem;
@@ -49,6 +50,14 @@ TEST_F(SettingsJourney, LanguageAndSwitchesHoldAcrossARestart) {
     // The map behind the panel speaks it too.
     EXPECT_EQ(TextOf("world/dock/row/store/label"), "Shop");
     EXPECT_EQ(TextOf("world/new-packs/label"), "Neue Pakete");
+    int gratis = 0;
+    for (const PlaceMark* place : Scenes::FindAll<PlaceMark>()) {
+        if (!place->Place()) continue;  // The template.
+        EXPECT_EQ(place->textPlaceName->GetText(), place->Place()->GetName());
+        EXPECT_NE(place->textProgress->GetText(), "Free");
+        if (place->textProgress->GetText() == "Gratis") ++gratis;
+    }
+    EXPECT_GT(gratis, 0) << "the free places say so in German";
     const bool sound = SavedGameData::SoundOn(), music = SavedGameData::MusicOn();
     Tap("sound-toggle");
     Tap("music-toggle");

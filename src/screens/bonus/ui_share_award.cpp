@@ -11,6 +11,7 @@
 #include "engine/text/text.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
+#include "platform/bitmap.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
@@ -26,6 +27,8 @@ namespace {
 // The social network's app and the activity that posts a picture.
 const ShareSheet::Target SHARE_TARGET{"com.facebook.katana",
                                       "com.facebook.composer.shareintent.ImplicitShareIntentHandlerDefaultAlias"};
+// What goes with the picture: the game's title, beside the link to its store page.
+constexpr const char* SHARE_TITLE = "Pelgrove";
 
 }  // namespace
 
@@ -75,7 +78,7 @@ void UIShareAward::FadeIn() {
 bool UIShareAward::ShareFacebook(std::string pictureBytes, ShareDoneHandler handler) {
     if (!ShareSheet::TargetExists(SHARE_TARGET)) return false;
     ShareSheet::Content content;
-    content.text = I18N::GetText("reward", "Share text");
+    content.text = SHARE_TITLE;
     content.link = GlobalStore::Instance ? GlobalStore::Instance->GooglePlayURL : std::string();
     content.fileName = "share-image.png";
     content.fileBytes = std::move(pictureBytes);
@@ -95,7 +98,8 @@ void UIShareAward::OnClickShareToFacebook() {
     }
     Ref<UIShareAward> self(this);
     try {
-        ShareFacebook(std::move(*bytes), [self](bool shared, const std::string& target) {
+        // The picture goes out as the PNG file that the share names.
+        ShareFacebook(EncodePng(DecodeImage(*bytes)), [self](bool shared, const std::string& target) {
             Log::Info("share to {}: {}", target, shared ? "shared" : "not shared");
             // The award is asked for whatever the result: the share sheet does not always tell.
             if (self) self->RequestShareAward();

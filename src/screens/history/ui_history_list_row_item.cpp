@@ -34,7 +34,7 @@ void UIHistoryListRowItem::SetPackProgress(const PackProgress& progress) {
 void UIHistoryListRowItem::StartLoad() {
     if (!packProgress || !packConfig) return;
     Node().SetActive(true);
-    placeName->SetText(GridCells::CutPackName(packConfig->GetName()));
+    I18N::SetText(*placeName, GridCells::CutPackName(packConfig->GetName()));
     playProgress->SetText(std::to_string(packProgress->cur) + "/" + std::to_string(packProgress->total));
     tagHD->SetActive(packConfig->hd == 1);
     if (ConfigPicture::Loaded(packConfig->packId)) {

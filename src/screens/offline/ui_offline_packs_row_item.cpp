@@ -32,7 +32,7 @@ void UIOfflinePacksRowItem::SetPack(const std::string& packId, std::vector<Downl
 void UIOfflinePacksRowItem::StartLoad() {
     if (photos.empty() || !packConfig) return;
     Node().SetActive(true);
-    placeName->SetText(GridCells::CutPackName(packConfig->GetName()));
+    I18N::SetText(*placeName, GridCells::CutPackName(packConfig->GetName()));
     const auto progress = OfflinePackRows::ProgressText(SavedGameData::Instance->GetPackProgress(packConfig->packId),
                                                         packConfig->photoCount);
     playProgress->Node().SetActive(progress.has_value());

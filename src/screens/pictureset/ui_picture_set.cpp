@@ -27,6 +27,8 @@
 #include "screens/server_answers.h"
 #include "services/analytics_service.h"
 #include "services/requesting_layer.h"
+#include "ui/back_swipe_ops.h"
+#include "ui/ui_manager.h"
 #include "ui/utils.h"
 
 namespace {
@@ -68,6 +70,7 @@ void UIPictureSet::Describe(Schema<UIPictureSet>& schema) {
 }
 
 void UIPictureSet::Start() {
+    BackSwipeOps::Ensure(Node(), this, [this] { OnClickBack(); });
     btnDownload->Node().SetActive(false);
     sliderDownloadProgress->Node().SetActive(false);
     btnCoinBuy->Node().SetActive(false);
@@ -127,7 +130,7 @@ void UIPictureSet::OnLoadThumbnails() {
     OnRefreshDownloadState();
     if (PackDownloader::Instance) PackDownloader::Instance->SetUI(*this);
     pictureSetName->Node().SetActive(true);
-    pictureSetName->SetText(config->GetName());
+    I18N::SetText(*pictureSetName, config->GetName());
     OnRefreshButtonState();
     const auto pictures = ConfigPicture::GetPackConfig(config->packId);
     if (!pictures) return;
@@ -145,7 +148,7 @@ void UIPictureSet::OnLoadThumbnails() {
 
 void UIPictureSet::OnLoadOfflinePackThumbnails() {
     pictureSetName->Node().SetActive(true);
-    pictureSetName->SetText(config->GetName());
+    I18N::SetText(*pictureSetName, config->GetName());
     btnCoinBuy->Node().SetActive(false);
     btnPlay->Node().SetActive(true);
     std::vector<UIPictureListRowItem*> cells;
@@ -170,6 +173,8 @@ void UIPictureSet::AddCells(const std::vector<UIPictureListRowItem*>& cells) {
     if (downloads) downloads->SetPaused(true);
     for (auto item = cells.rbegin(); item != cells.rend(); ++item) (*item)->StartLoad();
     if (downloads) downloads->SetPaused(false);
+    Utils::BindAllButtonClickSound(Node());
+    Utils::CheckAllFontOutlineSize(Node());
 }
 
 bool UIPictureSet::Playable() const {
@@ -284,8 +289,9 @@ void UIPictureSet::OnClickCoinBuy() {
                     saved.AddPaidPack(config->packId);
                     saved.OnStartPack(config->packId);
                     GlobalStore::Instance->SetCoin(answer["coin"].AsInt());
+                    // The message box outlives this screen: the first picture opens beneath it at once.
                     if (GlobalStore::Instance->Google.empty()) {
-                        Notice("tips", "Don't delete the app in order not to lose game data");
+                        ShowMessage("tips", "Don't delete the app in order not to lose game data");
                     }
                     OnClickPlay(0);
                 } else if (ret == NOT_ENOUGH_COINS) {
@@ -294,7 +300,7 @@ void UIPictureSet::OnClickCoinBuy() {
                 } else {
                     AnalyticsService::LogEvent(
                         "buy_pack_fail", {{"name", config->name}, {"player_id", SavedGameData::Instance->playerId}});
-                    Notice("tips", "Buy the picture pack failed.");
+                    ShowMessage("tips", "Buy the picture pack failed.");
                 }
                 return 0;
             } catch (const std::exception& error) {
@@ -307,6 +313,11 @@ void UIPictureSet::OnClickCoinBuy() {
 
 void UIPictureSet::Notice(std::string_view group, std::string_view key) {
     textNotice->SetText(I18N::GetText(group, key));
+}
+
+void UIPictureSet::ShowMessage(std::string_view group, std::string_view key) {
+    if (UIManager::Instance)
+        UIManager::Instance->ShowMsgNotify(I18N::GetText(group, key), I18N::GetText("create", "OK"));
 }
 
 void UIPictureSet::OnClickCoinStore() {

@@ -63,6 +63,7 @@ private:
     bool Playable() const;
     void RequestEnterLevelSelect(int photoIdx);
     void Notice(std::string_view group, std::string_view key);
+    static void ShowMessage(std::string_view group, std::string_view key);
 
     ConfigPacksPtr config;
 };

@@ -5,12 +5,14 @@
 #include "actions/scene_node_ext.h"
 #include "actions/value_actions.h"
 #include "content/config_level.h"
+#include "core/audio_manager.h"
 #include "core/global_store.h"
 #include "core/saved_game_data.h"
 #include "engine/text/text.h"
 #include "engine/widgets/image.h"
 #include "screens/reward/reward_rules.h"
 #include "services/requesting_layer.h"
+#include "ui/utils.h"
 
 namespace {
 
@@ -25,6 +27,10 @@ Rect PieceRegion(const Texture& stamp, int index) {
     return {w * static_cast<float>(column), h * static_cast<float>(2 - row), w, h};
 }
 
+void PlaySound(const std::string& clip) {
+    if (AudioManager::Instance) AudioManager::Instance->PlaySoundOneShot(clip);
+}
+
 }  // namespace
 
 void StampShardsGrid::Describe(Schema<StampShardsGrid>& schema) {
@@ -34,12 +40,15 @@ void StampShardsGrid::Describe(Schema<StampShardsGrid>& schema) {
     schema.Field("boxClosed", &StampShardsGrid::boxClosed);
     schema.Field("boxOpened", &StampShardsGrid::boxOpened);
     schema.Field("textLevelUpAward", &StampShardsGrid::textLevelUpAward);
+    schema.Optional("iconCoin", &StampShardsGrid::iconCoin);
     schema.Field("fadeInDelayInterval", &StampShardsGrid::fadeInDelayInterval);
     schema.Field("fadeInTime", &StampShardsGrid::fadeInTime);
     schema.Field("maxShineness", &StampShardsGrid::maxShineness);
     schema.Field("shineDelay", &StampShardsGrid::shineDelay);
     schema.Field("shineTime", &StampShardsGrid::shineTime);
     schema.Field("speed", &StampShardsGrid::speed);
+    schema.Field("audioStampShard", &StampShardsGrid::audioStampShard);
+    schema.Field("audioLevelUp", &StampShardsGrid::audioLevelUp);
 }
 
 Image& StampShardsGrid::Piece(int index) const {
@@ -80,7 +89,10 @@ float StampShardsGrid::ShowShards(int p1, int p2, bool levelUp) {
         piece.SetColor({base.r, base.g, 0.5f, 0});
         const Ref<Image> image(piece);
         const float wait = fadeInDelayInterval * static_cast<float>(k) * speed;
-        SceneNodeExt::RunAction(node, Sequence::Create(DelayTime::Create(wait),
+        const std::string clip = i < static_cast<int>(audioStampShard.size()) ? audioStampShard[i] : "";
+        SceneNodeExt::RunAction(node, Sequence::Create(DelayTime::Create(wait), CallFunc::Create([clip] {
+                                                           if (!clip.empty()) PlaySound(clip);
+                                                       }),
                                                        Numberic::Create(fadeInTime * speed, 0, 1, [image](float a) {
                                                            if (image) image->SetAlpha(a);
                                                        })));
@@ -107,24 +119,45 @@ float StampShardsGrid::ShowShards(int p1, int p2, bool levelUp) {
 }
 
 void StampShardsGrid::LevelUp() {
+    if (!audioLevelUp.empty()) PlaySound(audioLevelUp);
     GlobalStore& store = *GlobalStore::Instance;
     // The bar has raised the level already: this is the level just reached, whose bonus is the gift.
     const auto level = ConfigLevel::GetConfig(store.Level);
     if (!level) return;
     const int bonus = level->bonus;
     const int finalCoin = store.Coin() + bonus;
+    // The stamp is complete: it makes way for the level's gift.
+    SceneNodeExt::StopAllActions(&Node());
+    SceneNodeExt::RunAction(Node(), Sequence::Create(FadeOut::Create(FADE_SECONDS), Active::Create(false)));
     levelUpAward->SetActive(true);
     boxClosed->SetActive(true);
     boxOpened->SetActive(false);
     const Ref<StampShardsGrid> self(this);
     SceneNodeExt::RunAction(
         *levelUpAward, Sequence::Create(DelayTime::Create(0.5f), CallFunc::Create([self, bonus, finalCoin] {
-                                            if (!self) return;
-                                            GlobalStore::Instance->SetCoin(finalCoin);
-                                            self->boxOpened->SetActive(true);
-                                            self->boxClosed->SetActive(false);
-                                            self->textLevelUpAward->SetText("+" + std::to_string(bonus));
+                                            if (self) self->OpenGift(bonus, finalCoin);
                                         }),
                                         DelayTime::Create(1), FadeOut::Create(FADE_SECONDS), Active::Create(false)));
     RequestingLayer::Instance->RequestLevelUpAward(SavedGameData::Instance->playerId, bonus, 0);
+}
+
+void StampShardsGrid::OpenGift(int bonus, int finalCoin) {
+    if (iconCoin) {
+        iconCoin->SetActive(true);
+        if (auto* image = iconCoin->Get<Image>()) image->SetAlpha(0);
+        SceneNodeExt::RunAction(*iconCoin, FadeIn::Create(FADE_SECONDS));
+    }
+    const Ref<StampShardsGrid> self(this);
+    const Vec3 from = RequestingLayer::Instance->Node().Position();
+    Utils::showCoinFly(from, bonus, [self, bonus, finalCoin] {
+        GlobalStore::Instance->SetCoin(finalCoin);
+        if (!self) return;
+        if (self->iconCoin) {
+            SceneNodeExt::RunAction(*self->iconCoin,
+                                    Sequence::Create(FadeOut::Create(FADE_SECONDS), Active::Create(false)));
+        }
+        self->boxOpened->SetActive(true);
+        self->boxClosed->SetActive(false);
+        self->textLevelUpAward->SetText("+" + std::to_string(bonus));
+    });
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "engine/scene/schema.h"
 
@@ -21,6 +24,7 @@ public:
     Ref<SceneNode> boxClosed;
     Ref<SceneNode> boxOpened;
     Ref<Text> textLevelUpAward;
+    Ref<SceneNode> iconCoin;  ///< Optional: shown while the gift's coins fly.
 
     float fadeInDelayInterval = 0.5f;
     float fadeInTime = 1;
@@ -28,6 +32,8 @@ public:
     float shineDelay = 0.8f;
     float shineTime = 0.5f;
     float speed = 1;
+    std::vector<std::string> audioStampShard;  ///< One clip a piece, piece 1 first.
+    std::string audioLevelUp;
 
     static constexpr float LEVEL_UP_EXTRA = 3;
     static constexpr float FADE_SECONDS = 0.3f;
@@ -36,5 +42,6 @@ private:
     void Start() override;
     float ShowShards(int p1, int p2, bool levelUp);
     void LevelUp();
+    void OpenGift(int bonus, int finalCoin);
     Image& Piece(int index) const;
 };

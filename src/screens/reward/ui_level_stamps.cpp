@@ -12,6 +12,8 @@
 #include "engine/widgets/layout.h"
 #include "screens/reward/reward_rules.h"
 #include "screens/road/change_scene.h"
+#include "ui/back_swipe_ops.h"
+#include "ui/utils.h"
 
 void UILevelStampsItem::Describe(Schema<UILevelStampsItem>& schema) {
     schema.Field("image", &UILevelStampsItem::image);
@@ -38,6 +40,7 @@ void UILevelStamps::Describe(Schema<UILevelStamps>& schema) {
 }
 
 void UILevelStamps::Start() {
+    BackSwipeOps::Ensure(Node(), this, [this] { OnClickBack(); });
     LocalTables::EnsureLevels();
     textNotifyCollect->SetActive(true);
     if (textCoin) GlobalStore::Instance->AddCoinListener(*textCoin);
@@ -61,6 +64,7 @@ void UILevelStamps::Start() {
     if (store.Level > HINT_UP_TO_LEVEL) textNotifyCollect->SetActive(false);
     // Level 1 first: the newest request is served first.
     for (auto item = items.rbegin(); item != items.rend(); ++item) (*item)->Load();
+    Utils::BindAllButtonClickSound(Node());
 }
 
 void UILevelStamps::OnClickBack() {

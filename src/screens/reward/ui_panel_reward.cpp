@@ -15,14 +15,17 @@
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "screens/reward/level_progress_bar.h"
 #include "screens/reward/reward_rules.h"
 #include "screens/reward/stamp_shards_grid.h"
 #include "services/ads_manager.h"
 #include "services/analytics_service.h"
+#include "services/log_event_service.h"
 #include "services/requesting_layer.h"
 #include "ui/msg_rate_us.h"
 #include "ui/ui_manager.h"
+#include "ui/utils.h"
 
 namespace {
 
@@ -104,38 +107,53 @@ void UIPanelReward::OnClickReceivePuzzleBonus() {
     btnReceive->SetInteractable(false);
     btnReceiveAds->SetInteractable(false);
     puzzleBonus->SetActive(false);
-    GlobalStore& store = *GlobalStore::Instance;
-    const int start = store.Coin();
-    const int finalCoin = start + awardFinal;
-    iconCoin->SetActive(true);
-    RequestingLayer::Instance->RequestPhotoDoneAward(SavedGameData::Instance->playerId, awardFinal, awardBase, 0);
+    ShowFlyingCoin(*iconCoin);
+    const int finalCoin = GlobalStore::Instance->Coin() + awardFinal;
     const Ref<UIPanelReward> self(this);
-    // The coins count up into the balance; the balance ends exactly at its sum.
+    // The coins fly into the balance, which ends exactly at its sum whatever the flight added.
+    Utils::showCoinFly(Node().Position(), awardFinal, [self, finalCoin] {
+        if (!self) return;
+        HideFlyingCoin(*self->iconCoin);
+        GlobalStore::Instance->SetCoin(finalCoin);
+        self->OnCoinsLanded();
+    });
+    RequestingLayer::Instance->RequestPhotoDoneAward(SavedGameData::Instance->playerId, awardFinal, awardBase, 0);
+}
+
+void UIPanelReward::OnCoinsLanded() {
+    if (!levelUp) {
+        GlobalStore::Instance->Exp = targetExp;
+        Close();
+        return;
+    }
+    SceneNode& grid = stampsShardsGrid->Node();
+    grid.SetActive(true);
+    if (auto* group = grid.Get<CanvasGroup>()) group->alpha = 0;
+    const Ref<UIPanelReward> self(this);
     SceneNodeExt::RunAction(
-        Node(),
-        Sequence::Create(Numberic::Create(COUNT_SECONDS, static_cast<float>(start), static_cast<float>(finalCoin),
-                                          [](float coins) { GlobalStore::Instance->SetCoin(static_cast<int>(coins)); }),
-                         CallFunc::Create([self, finalCoin] {
-                             if (!self) return;
-                             GlobalStore::Instance->SetCoin(finalCoin);
-                             self->iconCoin->SetActive(false);
-                             if (!self->levelUp) {
-                                 GlobalStore::Instance->Exp = self->targetExp;
-                                 self->Close();
-                                 return;
-                             }
-                             self->stampsShardsGrid->Node().SetActive(true);
-                             const float t1 = self->levelProgressBar->AddExp(
-                                 self->level, self->addExp, self->exp, self->targetExp, self->maxExp, self->levelUp);
-                             const int a = self->maxExp > 0 ? self->exp * 9 / self->maxExp : 0;
-                             const int b = self->maxExp > 0 ? self->targetExp * 9 / self->maxExp : 0;
-                             const float t2 = a < b ? self->stampsShardsGrid->Show(a + 1, b, self->levelUp) : 0;
-                             SceneNodeExt::RunAction(self->Node(),
-                                                     Sequence::Create(DelayTime::Create(std::max(t1, t2) + CLOSE_DELAY),
+        grid, Sequence::Create(FadeIn::Create(FADE_SECONDS), CallFunc::Create([self] {
+                                   if (!self) return;
+                                   const float t1 = self->levelProgressBar->AddExp(self->level, self->addExp, self->exp,
+                                                                                   self->targetExp, self->maxExp, true);
+                                   const int a = self->maxExp > 0 ? self->exp * 9 / self->maxExp : 0;
+                                   const int b = self->maxExp > 0 ? self->targetExp * 9 / self->maxExp : 0;
+                                   const float t2 = a < b ? self->stampsShardsGrid->Show(a + 1, b, true) : 0;
+                                   SceneNodeExt::RunAction(
+                                       self->Node(), Sequence::Create(DelayTime::Create(std::max(t1, t2) + CLOSE_DELAY),
                                                                       CallFunc::Create([self] {
                                                                           if (self) self->Close();
                                                                       })));
-                         })));
+                               })));
+}
+
+void UIPanelReward::ShowFlyingCoin(SceneNode& icon) {
+    icon.SetActive(true);
+    if (auto* image = icon.Get<Image>()) image->SetAlpha(0);
+    SceneNodeExt::RunAction(icon, FadeIn::Create(FADE_SECONDS));
+}
+
+void UIPanelReward::HideFlyingCoin(SceneNode& icon) {
+    SceneNodeExt::RunAction(icon, Sequence::Create(FadeOut::Create(FADE_SECONDS), Active::Create(false)));
 }
 
 void UIPanelReward::OnClickReceivePuzzleBonusAds() {
@@ -161,12 +179,14 @@ void UIPanelReward::ClaimWithAd() {
             giveBack();
             return;
         }
+        LogEventService::LogEvent("req_show_rv_game_over");
         AdsManager::Instance->ShowRewardAd([self, giveBack](bool complete) {
             if (!self) return;
             if (!complete) {
                 giveBack();
                 return;
             }
+            LogEventService::LogEvent("game_over_ads_done");
             AnalyticsService::LogEvent("puzzle_award_ads_done", "player_id", SavedGameData::Instance->playerId);
             self->awardFinal = self->awardBase * self->awardTimes;
             self->OnClickReceivePuzzleBonus();

@@ -34,7 +34,6 @@ public:
     Ref<Text> textNotice;
 
     static constexpr float FADE_SECONDS = 0.3f;
-    static constexpr float COUNT_SECONDS = 0.8f;
     static constexpr float CLOSE_DELAY = 0.5f;
     static constexpr float SHARE_BUBBLE_SECONDS = 3;
 
@@ -45,6 +44,10 @@ private:
     void Close();
     void ClaimWithAd();
     void RequestAddExp();
+    /// After the award's coins: the level bar and the stamp at a level-up, else the close.
+    void OnCoinsLanded();
+    static void ShowFlyingCoin(SceneNode& icon);
+    static void HideFlyingCoin(SceneNode& icon);
 
     int awardBase = 0;
     int awardTimes = 2;

@@ -46,7 +46,7 @@ void PackTile::SetItem(ConfigPacksPtr config, Ref<LoadingMark> loading) {
 void PackTile::StartLoad() {
     if (!packConfig) return;
     Node().SetActive(true);
-    packName->SetText(GridCells::CutPackName(packConfig->GetName()));
+    I18N::SetText(*packName, GridCells::CutPackName(packConfig->GetName()));
     const PackLists::TileState state =
         PackLists::TileFor(*packConfig, SavedGameData::Instance->GetPackProgress(packConfig->packId));
     const Color colour = state.look == PackLists::TileLook::Pay    ? colorPay

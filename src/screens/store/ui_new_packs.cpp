@@ -13,6 +13,8 @@
 #include "screens/store/pack_lists.h"
 #include "screens/store/pack_tile.h"
 #include "services/analytics_service.h"
+#include "ui/back_swipe_ops.h"
+#include "ui/utils.h"
 
 void UINewPacks::Describe(Schema<UINewPacks>& schema) {
     schema.Field("templateItem", &UINewPacks::templateItem);
@@ -25,6 +27,7 @@ void UINewPacks::Describe(Schema<UINewPacks>& schema) {
 }
 
 void UINewPacks::Start() {
+    BackSwipeOps::Ensure(Node(), this, [this] { OnClickBack(); });
     LocalTables::EnsurePacks();
     AnalyticsService::LogEvent("enter_new_packs");
     loadingMark->Node().SetActive(false);
@@ -45,6 +48,8 @@ void UINewPacks::Start() {
     }
     emptyState->SetActive(tiles.empty());
     for (auto tile = tiles.rbegin(); tile != tiles.rend(); ++tile) (*tile)->StartLoad();
+    Utils::BindAllButtonClickSound(Node());
+    Utils::CheckAllFontOutlineSize(Node());
 }
 
 void UINewPacks::OnClickBack() {

@@ -23,6 +23,8 @@
 #include "screens/store/pack_tile.h"
 #include "screens/store/ui_puzzle_store_tab_button.h"
 #include "services/analytics_service.h"
+#include "ui/back_swipe_ops.h"
+#include "ui/utils.h"
 
 namespace {
 
@@ -49,6 +51,7 @@ void UIPuzzleStore::Describe(Schema<UIPuzzleStore>& schema) {
 
 void UIPuzzleStore::Start() {
     using namespace Actions;
+    BackSwipeOps::Ensure(Node(), this, [this] { OnClickBack(); });
     LocalTables::EnsurePacks();
     initList = false;
     tabButtons.clear();
@@ -81,6 +84,8 @@ void UIPuzzleStore::Start() {
         };
         tabButtons.emplace_back(button);
     }
+    Utils::BindAllButtonClickSound(Node());
+    Utils::CheckAllFontOutlineSize(Node());
     const Ref<UIPuzzleStore> self(this);
     SceneNodeExt::RunAction(Node(), Sequence::Create(DelayTime::Create(SELECT_DELAY), CallFunc::Create([self] {
                                                          if (self) self->selectCurrentTab();
@@ -112,7 +117,7 @@ void UIPuzzleStore::refreshList(const std::string& tabName, int index) {
     if (index == store.puzzleStoreCurrentTabIndex && puzzleStoreListContent->ChildCount() > 0) return;
     if (initList) SaveScrollPosition();
     initList = true;
-    // The tab's old thumbnails would otherwise still take the transfers that the new tiles need.
+    // The old tab's thumbnails are no longer wanted; the new tab's go first.
     if (DownloadManager::Instance) DownloadManager::Instance->FlushAll();
     for (SceneNode* tile : puzzleStoreListContent->Children()) tile->DestroyImmediate();
     Assets::ReleaseUnused();
@@ -130,6 +135,7 @@ void UIPuzzleStore::refreshList(const std::string& tabName, int index) {
     }
     // The newest request is served first, so the top of the grid arrives first.
     for (auto tile = tiles.rbegin(); tile != tiles.rend(); ++tile) (*tile)->StartLoad();
+    Utils::BindAllButtonClickSound(*puzzleStoreListContent);
     Scenes::UpdateLayouts();
     scroller->SetNormalizedPosition({0, PrefsStore::GetFloat(ScrollKey(index), 1)});
 }

@@ -30,7 +30,7 @@ void UIPuzzleStoreTabButton::OnDisable() {
 
 void UIPuzzleStoreTabButton::SetTabName(std::string name) {
     tabName = std::move(name);
-    buttonText->SetText(I18N::GetText("more", tabName));
+    I18N::SetText(*buttonText, "more", tabName);
 }
 
 void UIPuzzleStoreTabButton::OnClick() {

@@ -5,6 +5,7 @@
 #include "engine/text/text.h"
 #include "screens/world/world_map_ops.h"
 #include "services/analytics_service.h"
+#include "ui/multi_language.h"
 
 void PlaceMark::Describe(Schema<PlaceMark>& schema) {
     schema.Field("mark", &PlaceMark::mark);
@@ -27,7 +28,11 @@ void PlaceMark::Describe(Schema<PlaceMark>& schema) {
 void PlaceMark::SetImage(GlobalStore::PICTURE_SET_AUTH look, int progress, ConfigPacksPtr config, Callback callback) {
     configPlace = std::move(config);
     clickCallback = std::move(callback);
-    textPlaceName->SetText(configPlace->GetName());
+    // The name and "Free" follow a language chosen in the map's settings.
+    I18N::SetText(*textPlaceName, configPlace->GetName());
+    FollowLanguage(*textPlaceName, [label = Ref<Text>(*textPlaceName), pack = configPlace] {
+        if (label) I18N::SetText(*label, pack->GetName());
+    });
     newTag->SetActive(configPlace->newPack == 1);
     const Color colour = look == GlobalStore::PSA_PAY       ? colorPaid
                          : look == GlobalStore::PSA_PLAYING ? colorProcessing
@@ -41,9 +46,18 @@ void PlaceMark::SetImage(GlobalStore::PICTURE_SET_AUTH look, int progress, Confi
     } else if (look == GlobalStore::PSA_PLAYING) {
         textProgress->SetText(std::to_string(std::max(progress, 0)) + "/" + std::to_string(configPlace->photoCount));
     } else {
-        textProgress->SetText(I18N::GetText("main", "Free"));
+        I18N::SetText(*textProgress, "main", "Free");
+        FollowLanguage(*textProgress, [label = Ref<Text>(*textProgress)] {
+            if (label) I18N::SetText(*label, "main", "Free");
+        });
     }
     loadingMark->LoadImage(thumbnail, configPlace->placeMark, configPlace->placeMarkSize);
+}
+
+void PlaceMark::FollowLanguage(Text& label, std::function<void()> refresh) {
+    MultiLanguage* follower = label.Node().Get<MultiLanguage>();
+    if (!follower) follower = &label.Node().Add<MultiLanguage>();
+    follower->onLanguageChanged = std::move(refresh);
 }
 
 void PlaceMark::OnClick() {

@@ -41,6 +41,8 @@ public:
     Color colorPaid = WHITE;
 
 private:
+    static void FollowLanguage(Text& label, std::function<void()> refresh);
+
     ConfigPacksPtr configPlace;
     Callback clickCallback;
 };

@@ -30,6 +30,7 @@
 #include "screens/world/world_map_ops.h"
 #include "services/analytics_service.h"
 #include "ui/debug_layer.h"
+#include "ui/utils.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ void UIWorld::Describe(Schema<UIWorld>& schema) {
     schema.Field("textCoin", &UIWorld::textCoin);
     schema.Field("textLevel", &UIWorld::textLevel);
     schema.Field("plane", &UIWorld::plane);
+    schema.Optional("planeTailPoint", &UIWorld::planeTailPoint);
+    schema.Optional("aniBonusEntry", &UIWorld::aniBonusEntry);
     schema.Field("aniChoosePuzzle", &UIWorld::aniChoosePuzzle);
     schema.Field("guideClickMore", &UIWorld::guideClickMore);
     schema.Field("newPacksEntry", &UIWorld::newPacksEntry);
@@ -80,6 +83,8 @@ void UIWorld::Start() {
     if (DebugLayer::Instance) DebugLayer::Instance->Node().SetActive(false);
     if (extraBonusTimer) extraBonusTimer->Node().SetActive(false);
     if (settingMenu) settingMenu->SetActive(false);
+    Utils::BindAllButtonClickSound(Node());
+    Utils::CheckAllFontOutlineSize(Node());
     // The buttons wait below the screen until the map has found its place.
     mainButtons->SetAnchoredPosition(mainButtons->AnchoredPosition() - Vec2(0, BUTTONS_SLIDE));
     if (GlobalStore::Instance) {
@@ -89,11 +94,29 @@ void UIWorld::Start() {
     } else {
         textLevel->SetText(RewardRules::LevelText(1));
     }
+    CreatePlaneTails();
     AnalyticsService::LogEvent("enter_world");
     CreateAllPlaceIcons();
+    // A login award waits on the bonus screen: its button calls for attention.
+    if (aniBonusEntry && GlobalStore::Instance && GlobalStore::Instance->LoginAward > 0) {
+        SceneNodeExt::RunAction(*aniBonusEntry,
+                                Repeat::Create(Sequence::Create(ScaleTo::Create(BONUS_PULSE_SECONDS, Vec3(1.12f)),
+                                                                ScaleTo::Create(BONUS_PULSE_SECONDS, Vec3(1))),
+                                               -1));
+    }
     const int guideMore = PrefsStore::GetInt("GuideMore", 0);
     PrefsStore::SetInt("GuideMore", guideMore + 1);
     if (guideMore == 1) guideClickMore->SetActive(true);
+}
+
+void UIWorld::CreatePlaneTails() {
+    if (!planeTailPoint) return;
+    planeTailPoint->SetActive(false);
+    for (int k = 0; k < PLANE_TAIL_POINTS; ++k) {
+        SceneNode& point = Instantiate(*planeTailPoint, &*plane);
+        point.SetAnchoredPosition(Vec2(PLANE_TAIL_X, PLANE_TAIL_FIRST_Y - PLANE_TAIL_STEP * static_cast<float>(k)));
+        point.SetActive(true);
+    }
 }
 
 void UIWorld::CreateAllPlaceIcons() {
@@ -130,6 +153,7 @@ void UIWorld::CreateAllPlaceIcons() {
             if (self) OpenPack(pack);
         });
         if (pack->packId == lastPlayed) last = &icon;
+        Utils::BindAllButtonClickSound(icon.Node());
     }
 
     // Lower places are drawn over higher ones.
@@ -189,12 +213,22 @@ void UIWorld::CenterPlaceByPlane(PlaceMark& icon) {
                                      flyer.SetActive(true);
                                      flyer.SetAsLastSibling();
                                      SceneNodeExt::RunAction(
-                                         flyer, Sequence::Create(EaseCubicOut::Create(MoveBy::Create(
-                                                                     PLANE_SECONDS, Vec3(-PLANE_START, 0), true)),
-                                                                 Active::Create(false), CallFunc::Create([self] {
-                                                                     if (self) self->CheckInitializeGame();
-                                                                 })));
+                                         flyer,
+                                         Sequence::Create(MoveBy::Create(PLANE_SECONDS, Vec3(-PLANE_START, 0), true),
+                                                          Active::Create(false), CallFunc::Create([self, target] {
+                                                              if (self) self->OnPlaneArrived(target);
+                                                          })));
                                  })));
+}
+
+void UIWorld::OnPlaneArrived(const Ref<SceneNode>& place) {
+    // The place greets the plane.
+    if (place) {
+        SceneNodeExt::RunAction(*place,
+                                Sequence::Create(ScaleTo::Create(ARRIVAL_PULSE_SECONDS, Vec3(ARRIVAL_PULSE_SCALE)),
+                                                 ScaleTo::Create(ARRIVAL_PULSE_SECONDS, Vec3(1))));
+    }
+    CheckInitializeGame();
 }
 
 void UIWorld::ShowButtons() {

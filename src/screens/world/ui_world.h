@@ -46,6 +46,8 @@ public:
     Ref<Text> textCoin;
     Ref<Text> textLevel;
     Ref<SceneNode> plane;
+    Ref<SceneNode> planeTailPoint;  ///< Optional: one dot of the plane's trail, copied behind it.
+    Ref<SceneNode> aniBonusEntry;   ///< Optional: pulses while a login award waits.
     Ref<SceneNode> aniChoosePuzzle;
     Ref<SceneNode> guideClickMore;
     Ref<SceneNode> newPacksEntry;
@@ -63,13 +65,22 @@ public:
     static constexpr float HINT_DELAY = 0.7f;
     static constexpr float CHECKS_DELAY = 1.5f;
     static constexpr float PLANE_SECONDS = 1;
-    static constexpr float BUTTONS_SLIDE = 320;  ///< How far below its place the button bar starts.
+    static constexpr float BUTTONS_SLIDE = 320;
+    static constexpr int PLANE_TAIL_POINTS = 50;
+    static constexpr float PLANE_TAIL_X = -10;
+    static constexpr float PLANE_TAIL_FIRST_Y = -140;
+    static constexpr float PLANE_TAIL_STEP = 40;
+    static constexpr float BONUS_PULSE_SECONDS = 0.5f;
+    static constexpr float ARRIVAL_PULSE_SECONDS = 0.15f;
+    static constexpr float ARRIVAL_PULSE_SCALE = 1.15f;  ///< How far below its place the button bar starts.
 
 private:
     void Start() override;
+    void CreatePlaneTails();
     void CreateAllPlaceIcons();
     void CenterPlace(PlaceMark& icon);
     void CenterPlaceByPlane(PlaceMark& icon);
+    void OnPlaneArrived(const Ref<SceneNode>& place);
     void ShowButtons();
     void CheckInitializeGame();
     void OpenPack(const std::shared_ptr<const ConfigPacks>& pack);
