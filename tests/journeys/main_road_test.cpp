@@ -15,9 +15,11 @@
 #include "content/config_level.h"
 #include "content/config_packs.h"
 #include "content/config_picture.h"
+#include "content/download_manager.h"
 #include "core/global_store.h"
 #include "core/saved_game_data.h"
 #include "driver.h"
+#include "engine/assets.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "engine/widgets/image.h"
@@ -32,8 +34,10 @@
 #include "screens/levelselect/level_select_picture.h"
 #include "screens/levelselect/picture_scroller.h"
 #include "screens/reward/ui_panel_reward.h"
+#include "screens/store/ui_puzzle_store_tab_button.h"
 #include "sign_in.h"
 #include "support/temp_dir.h"
+#include "ui/msg_box.h"
 
 namespace fs = std::filesystem;
 
@@ -152,8 +156,8 @@ TEST_F(MainRoadTest, FromTheMapThroughAPackToASolvedPictureAndALevelUp) {
     EXPECT_EQ(TextOf("rewardText") == "", false);
     // The outlines over the centred picture are the baked ones of 10x10 pieces, and a share will draw them too.
     ASSERT_TRUE(GlobalStore::Instance->gridMask);
-    EXPECT_EQ(GlobalStore::Instance->gridMask, carousel->CurrentPage()->grid->GetSprite());
-    EXPECT_TRUE(carousel->CurrentPage()->grid->Node().ActiveInHierarchy());
+    EXPECT_EQ(GlobalStore::Instance->gridMask, carousel->CurrentPage()->Shards->GetSprite());
+    EXPECT_TRUE(carousel->CurrentPage()->Shards->Node().ActiveInHierarchy());
     Tap("play");
     WaitForScene("Game");
     const GlobalStore& store = *GlobalStore::Instance;
@@ -225,6 +229,43 @@ TEST_F(MainRoadTest, FromTheMapThroughAPackToASolvedPictureAndALevelUp) {
     EXPECT_TRUE(Scenes::FindActive("rate-us"));
 }
 
+TEST_F(MainRoadTest, AStoreTabAsksOnlyForItsOwnThumbnails) {
+    Start();
+    Tap("store");
+    WaitForScene("PuzzleStore");
+    const auto tabs = Scenes::FindAll<UIPuzzleStoreTabButton>();
+    ASSERT_GE(tabs.size(), 2u);
+    const SceneNode& list = *Scenes::Everything().Find("grid/viewport/list");
+    // Held back, the thumbnails wait in the queue: after two changes of tab only the last tab's are there.
+    DownloadManager& downloads = *DownloadManager::Instance;
+    downloads.SetPaused(true);
+    for (const std::size_t tab : {std::size_t{1}, std::size_t{0}}) {
+        driver->Tap(tabs[tab]->Node().WorldBounds().Center());
+        driver->Step(2);
+    }
+    EXPECT_GT(list.ChildCount(), 0);
+    EXPECT_EQ(downloads.QueuedCount(), list.ChildCount());
+    downloads.SetPaused(false);
+}
+
+TEST_F(MainRoadTest, AChosenPieceShapeIsStoredAndShownByItsPictureAndOutlines) {
+    Start();
+    Tap("store");
+    WaitForScene("PuzzleStore");
+    Tap("tile");
+    WaitForScene("PictureSet");
+    Tap("play");
+    WaitForScene("LevelSelect");
+    Tap("shape");
+    Tap("3");
+    driver->Step(10);
+    EXPECT_EQ(GlobalStore::Instance->ShardShape(), 3);
+    const auto* icon = Scenes::Everything().Find("options/shape/icon")->Get<Image>();
+    EXPECT_EQ(icon->GetSprite(), Assets::LoadSprite("images/shape_leaf"));
+    EXPECT_EQ(GlobalStore::Instance->gridMask, Assets::LoadSprite("images/grid_4x4_leaf"));
+    EXPECT_FALSE(Scenes::Everything().Find("shapes/list")->ActiveInHierarchy());
+}
+
 TEST_F(MainRoadTest, PlayOnTheTitleLeadsANewPlayerToThePacks) {
     driver.reset();
     Driver::Options options;
@@ -256,6 +297,35 @@ TEST_F(MainRoadTest, PlayOnTheTitleLeadsANewPlayerToThePacks) {
     WaitForScene("PuzzleStore");
     Tap("back");
     WaitForScene("World");
+}
+
+TEST_F(MainRoadTest, WithTheServersGoneTheStartTriesThePictureFourTimesThenSaysSoAndStaysOnTheSetupScreen) {
+    Start();
+    Tap("store");
+    WaitForScene("PuzzleStore");
+    Tap("tile");
+    WaitForScene("PictureSet");
+    Tap("play");
+    WaitForScene("LevelSelect");
+    server.Stop();
+    Tap("play");
+    const auto boxes = [] {
+        std::vector<std::string> texts;
+        for (MsgBox* box : Scenes::FindAll<MsgBox>()) {
+            if (!box->Answered()) texts.push_back(box->Node().Find("panel/message")->Get<Text>()->GetText());
+        }
+        return texts;
+    };
+    // Three waits of two seconds lie between the four tries.
+    int frames = 0;
+    for (; frames < 12 * 60 && boxes().empty(); ++frames) driver->Step();
+    EXPECT_GE(frames, 6 * 60 - 10);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"The internet connection is lost. Please check it and try again."});
+    EXPECT_EQ(Scenes::CurrentName(), "LevelSelect");
+    driver->Step(30);
+    Tap("button-1");
+    driver->Step(30);
+    EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(MainRoadTest, TheButtonsOfTheMapTheListsAndThePackScreenClickAndTheBackKeyLeavesThem) {

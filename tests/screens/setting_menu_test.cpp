@@ -9,9 +9,12 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "engine/widgets/toggle.h"
+#include "platform/device.h"
 #include "platform/files.h"
+#include "platform/http.h"
 #include "platform/json.h"
 #include "platform/phone/stand_ins.h"
+#include "platform/settings.h"
 #include "services/google_sign_in.h"
 #include "support/scripted_server.h"
 #include "support/ui_manager_node.h"
@@ -34,6 +37,7 @@ protected:
     - {name: downloads, DownloadManager: {}}
     - {name: event-log, LogEventService: {}}
     - {name: sign-in, GoogleSignIn: {}}
+    - {name: email, Email: {}}
     - name: game-server
       anchor: stretch
       RequestingLayer: {requestingAni: requesting}
@@ -69,6 +73,18 @@ TEST_F(SettingMenuTest, ALanguageChangesWhenItsToggleTurnsOnAndOnlyThen) {
     EXPECT_EQ(SavedGameData::Instance->language, Language::Japanese);
     EXPECT_FALSE(menu.Find("lang-German")->Get<Toggle>()->IsOn());
     EXPECT_EQ(menu.Find("title")->Get<Text>()->GetText(), "設定");
+}
+
+TEST_F(SettingMenuTest, ContactOpensTheMailComposerForSupportWithTheVersionAndPlayerInTheSubject) {
+    SavedGameData::Instance->playerId = "7";
+    SceneNode& menu = Open();
+    TapNode(menu, "contact");
+    ASSERT_EQ(StandIns::OpenedUrls().size(), 1u);
+    const std::string& url = StandIns::OpenedUrls().back();
+    EXPECT_TRUE(url.starts_with("mailto:" + Settings::Current().SupportMailAddress + "?subject=")) << url;
+    EXPECT_TRUE(
+        url.ends_with(Http::Escape(UISettingMenu::ContactSubject(Device::VersionName(), Device::VersionCode(), "7"))))
+        << url;
 }
 
 TEST_F(SettingMenuTest, SwitchesAreStoredAndTheCleanedCacheIsToldForTwoSeconds) {

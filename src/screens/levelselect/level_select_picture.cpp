@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include "content/awaited_download.h"
+#include "content/cache_paths.h"
 #include "content/config_level.h"
 #include "content/loading_mark.h"
 #include "engine/render/texture_load.h"
 #include "engine/text/text.h"
 #include "engine/widgets/image.h"
+#include "platform/log.h"
 #include "screens/create/custom_photo_files.h"
 #include "ui/utils.h"
 
@@ -41,7 +43,8 @@ void LevelSelectPicture::Describe(Schema<LevelSelectPicture>& schema) {
     schema.Field("optImgHint", &LevelSelectPicture::optImgHint);
     schema.Field("optImgRotation", &LevelSelectPicture::optImgRotation);
     schema.Field("optTextShardNum", &LevelSelectPicture::optTextShardNum);
-    schema.Field("grid", &LevelSelectPicture::grid);
+    schema.Field("Shards", &LevelSelectPicture::Shards);
+    schema.Optional("Mask", &LevelSelectPicture::Mask);
 }
 
 void LevelSelectPicture::LoadThumbnail(const std::string& uri, std::int64_t size) {
@@ -49,8 +52,8 @@ void LevelSelectPicture::LoadThumbnail(const std::string& uri, std::int64_t size
 }
 
 void LevelSelectPicture::ShowGridMask(const SpritePtr& mask) {
-    grid->SetSprite(mask);
-    grid->SetColor(WHITE);
+    Shards->SetSprite(mask);
+    Shards->SetColor(WHITE);
 }
 
 void LevelSelectPicture::LoadCustomPhoto(const CustomPhoto& record) {
@@ -61,11 +64,14 @@ void LevelSelectPicture::LoadCustomPhoto(const CustomPhoto& record) {
 Routine LevelSelectPicture::ShowLocalFile(std::string path) {
     const TextureLoad decode = Utils::LoadCompressedFile(path);
     while (!decode.IsDone()) co_await NextFrame();
-    if (decode.Result()) {
-        image->SetSprite(Sprite::Create(decode.Result()));
-        image->SetColor(WHITE);
-        loadingMark->OnLoadingDone();
+    if (!decode.Result()) {
+        // The page keeps its overlay, and the setup screen refuses to start a game from it.
+        Log::Debug("the photo {} cannot be read: {}", path, decode.Error());
+        co_return;
     }
+    image->SetSprite(Sprite::Create(decode.Result()));
+    image->SetColor(WHITE);
+    loadingMark->OnLoadingDone();
 }
 
 std::string LevelSelectPicture::PictureUri(std::int64_t& size) const {
@@ -99,6 +105,38 @@ Routine LevelSelectPicture::LoadPicture(SpritePtr& result) {
     const std::string uri = PictureUri(size);
     if (uri.empty()) co_return;
     co_await FetchSprite(uri, size, result, &localImagePath);
+}
+
+void LevelSelectPicture::LoadImageOfflinePackPhoto(bool thumbnail, ActionDone actionDone) {
+    if (!downloadPhotoInfo) return;
+    const DownloadedPhotoInfo& record = *downloadPhotoInfo;
+    LoadOffline(thumbnail ? record.thumbnail : record.uri, thumbnail ? record.thumbnailSize : record.size, thumbnail,
+                std::move(actionDone));
+}
+
+void LevelSelectPicture::LoadImageOfflinePlaying(bool thumbnail, ActionDone actionDone) {
+    if (!offlinePlayingInfo) return;
+    const PhotoPlayingOffline& record = *offlinePlayingInfo;
+    LoadOffline(thumbnail ? record.thumbnail : record.uri, thumbnail ? record.thumbnailSize : record.size, thumbnail,
+                std::move(actionDone));
+}
+
+void LevelSelectPicture::LoadOffline(const std::string& uri, std::int64_t size, bool thumbnail, ActionDone actionDone) {
+    const Ref<Image> shown = image;
+    LoadingMark::Callback intoImage =
+        LoadingMark::IntoImage(loadingMark, image, [shown, actionDone = std::move(actionDone)] {
+            if (actionDone) actionDone(shown ? shown->GetSprite() : nullptr);
+        });
+    // The overlay answers its newest request: a thumbnail still on its way when the full picture is asked for must
+    // not be taken for it.
+    const std::string wanted = CachePaths::Normalize(uri);
+    loadingMark->OnStartLoading("image", uri, size, thumbnail,
+                                [wanted, intoImage = std::move(intoImage)](DownloadManager::EventType type,
+                                                                           const DownloadManager::Result& result) {
+                                    const auto* picture = std::get_if<DownloadManager::EventResultImage>(&result);
+                                    if (picture && !picture->localPath.ends_with(wanted)) return true;
+                                    return intoImage(type, result);
+                                });
 }
 
 Routine LevelSelectPicture::LoadStamp(SpritePtr& result) {

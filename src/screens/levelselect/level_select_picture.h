@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,7 +27,16 @@ public:
     static constexpr int LOAD_TRIES = 4;
     static constexpr float LOAD_RETRY_SECONDS = 2;
 
+    /// Gets the picture shown, or null.
+    using ActionDone = std::function<void(SpritePtr sprite)>;
+
     void LoadThumbnail(const std::string& uri, std::int64_t size);
+    void LoadDailyPhoto(const std::string& url, std::int64_t size) { LoadThumbnail(url, size); }
+    /// A downloaded pack's thumbnail (with the spinner) or full picture (without), through the page's overlay, which
+    /// tries again every second until it has it. Nothing for a page of another source.
+    void LoadImageOfflinePackPhoto(bool thumbnail, ActionDone actionDone = {});
+    /// The same for the picture of an unfinished offline board.
+    void LoadImageOfflinePlaying(bool thumbnail, ActionDone actionDone = {});
     /// The outlines of the pieces that the picture would be cut into, over it; none hides them.
     void ShowGridMask(const SpritePtr& mask);
     void LoadCustomPhoto(const CustomPhoto& record);
@@ -56,10 +66,12 @@ public:
     Ref<SceneNode> optImgHint;
     Ref<SceneNode> optImgRotation;
     Ref<Text> optTextShardNum;
-    Ref<Image> grid;  ///< The piece outlines, shown on the centred page.
+    Ref<Image> Shards;  ///< The piece outlines, shown on the centred page.
+    Ref<Image> Mask;    ///< Black over the page, darker the further it is from the centre.
 
 private:
     Routine ShowLocalFile(std::string path);
+    void LoadOffline(const std::string& uri, std::int64_t size, bool thumbnail, ActionDone actionDone);
     /// The full picture's place on the content server, or empty for a page without one.
     std::string PictureUri(std::int64_t& size) const;
 };

@@ -5,96 +5,135 @@
 
 #include "actions/eases.h"
 #include "actions/scene_node_ext.h"
-#include "actions/transform_actions.h"
+#include "actions/value_actions.h"
+#include "engine/frame_time.h"
 #include "engine/widgets/image.h"
 #include "screens/levelselect/level_select_picture.h"
+#include "services/analytics_service.h"
+
+namespace {
+
+/// To the nearest page; an exact half goes to the even one.
+int NearestPage(float position) {
+    const float whole = std::floor(position);
+    const float fraction = position - whole;
+    int page = static_cast<int>(whole);
+    if (fraction > 0.5f || (fraction == 0.5f && page % 2 != 0)) ++page;
+    return page;
+}
+
+}  // namespace
 
 void PictureScroller::Describe(Schema<PictureScroller>& schema) {
     schema.Field("content", &PictureScroller::content);
-    schema.Field("pageSpacing", &PictureScroller::pageSpacing);
+    schema.Field("PageWidth", &PictureScroller::PageWidth);
+    schema.Field("ScaleDown", &PictureScroller::ScaleDown);
+    schema.Field("ScaleRange", &PictureScroller::ScaleRange);
+    schema.Field("PageCenterTime", &PictureScroller::PageCenterTime);
     schema.State("page", &PictureScroller::CurrentIndex);
+}
+
+void PictureScroller::Start() {
+    if (!pages.empty()) UpdateTransform();
 }
 
 void PictureScroller::AddPage(LevelSelectPicture& page) {
     page.Node().SetParent(&*content, Keep::Local);
-    page.Node().SetAnchoredPosition({pageSpacing * static_cast<float>(pages.size()), 0});
     pages.emplace_back(page);
+    UpdateTransform();
 }
 
-bool PictureScroller::MoveTo(int index) {
-    if (index < 0 || index >= PageCount()) return false;
-    Actions::SceneNodeExt::StopAllActionsByTagId(content, SNAP_TAG);
-    content->SetAnchoredPosition({-pageSpacing * static_cast<float>(index), content->AnchoredPosition().y});
-    SetCurrent(index);
+bool PictureScroller::MoveTo(int targetPage, bool animate) {
+    if (targetPage < 0 || targetPage >= PageCount()) return false;
+    if (animate) {
+        moveToPageCenter(static_cast<float>(targetPage));
+    } else {
+        Actions::SceneNodeExt::StopAllActionsByTagId(Node(), PAGE_CENTER_ACTION_ID);
+        currentPos = static_cast<float>(targetPage);
+        UpdateTransform();
+    }
     return true;
 }
 
 LevelSelectPicture* PictureScroller::CurrentPage() const {
-    if (current < 0 || current >= PageCount()) return nullptr;
-    return pages[static_cast<std::size_t>(current)].Get();
+    if (currentPageIdx < 0 || currentPageIdx >= PageCount()) return nullptr;
+    return pages[static_cast<std::size_t>(currentPageIdx)].Get();
 }
 
-void PictureScroller::SetCurrent(int index) {
-    current = index;
-    if (LevelSelectPicture* page = CurrentPage(); page && callbackCurPageChange && page->config) {
-        callbackCurPageChange(current, PageCount(), *page->config);
+void PictureScroller::ChangeGridMask(const SpritePtr& sprite) {
+    LevelSelectPicture* page = CurrentPage();
+    if (!page) return;
+    gridMask = sprite;
+    page->ShowGridMask(sprite);
+}
+
+void PictureScroller::UpdateTransform() {
+    currentPageIdx = NearestPage(currentPos);
+    for (int i = 0; i < PageCount(); ++i) {
+        LevelSelectPicture& page = *pages[static_cast<std::size_t>(i)];
+        const float away = std::abs(static_cast<float>(i) - currentPos);
+        page.Node().SetAnchoredPosition({(static_cast<float>(i) - currentPos) * PageWidth, 0});
+        if (page.Mask) page.Mask->SetColor({0, 0, 0, away * 0.5f});
+        const bool centred = i == currentPageIdx;
+        if (page.Shards) page.Shards->Node().SetActive(centred && page.Shards->GetSprite());
+        if (centred && gridMask && lastUpdateedPageIdx != i) {
+            lastUpdateedPageIdx = i;
+            ChangeGridMask(gridMask);
+            if (callbackCurPageChange && page.config) callbackCurPageChange(i, PageCount(), *page.config);
+        }
+        const bool shown = std::abs(i - currentPageIdx) <= ScaleRange;
+        page.Node().SetActive(shown);
+        if (shown) page.Node().SetLocalScale(1 - ScaleDown * away);
     }
 }
 
-void PictureScroller::Update(float seconds) {
-    clock += seconds;
+float PictureScroller::LocalX(Vec2 pointer) const {
+    const float scale = content->WorldScale().x;
+    return pointer.x / (scale != 0 ? scale : 1);
 }
 
-void PictureScroller::OnBeginDrag(PointerEvent& /*event*/) {
-    Actions::SceneNodeExt::StopAllActionsByTagId(content, SNAP_TAG);
-    dragStartX = content->AnchoredPosition().x;
-    velocity = 0;
-    lastDragTime = clock;
+void PictureScroller::OnBeginDrag(PointerEvent& event) {
+    lastDragPos = event.position;
+    startDragTime = Time::Now();
+    Actions::SceneNodeExt::StopAllActionsByTagId(Node(), PAGE_CENTER_ACTION_ID);
 }
 
 void PictureScroller::OnDrag(PointerEvent& event) {
-    const float scale = content->WorldScale().x;
-    const float moved = (event.position.x - event.pressPosition.x) / scale;
-    float x = dragStartX + moved;
-    const float last = -pageSpacing * static_cast<float>(std::max(PageCount() - 1, 0));
-    if (x > 0) x *= RUBBER_BAND;
-    if (x < last) x = last + (x - last) * RUBBER_BAND;
-    const float dt = std::max(clock - lastDragTime, 1.0f / 120);
-    velocity = event.delta.x / scale / dt;
-    lastDragTime = clock;
-    content->SetAnchoredPosition({x, content->AnchoredPosition().y});
-}
-
-void PictureScroller::OnEndDrag(PointerEvent& /*event*/) {
-    if (pages.empty()) return;
-    const float x = content->AnchoredPosition().x;
-    int target = static_cast<int>(std::lround(-x / pageSpacing));
-    if (std::abs(velocity) > FLICK_SPEED) target = current + (velocity < 0 ? 1 : -1);
-    SnapTo(std::clamp(target, 0, PageCount() - 1));
-}
-
-void PictureScroller::SnapTo(int index) {
-    using namespace Actions;
-    const Vec3 to{-pageSpacing * static_cast<float>(index), content->AnchoredPosition().y, 0};
-    auto snap = EaseCubicOut::Create(MoveTo::Create(SNAP_SECONDS, to, true));
-    snap->TagId = SNAP_TAG;
-    SceneNodeExt::RunAction(content, snap);
-    if (index != current) SetCurrent(index);
-}
-
-void PictureScroller::LateUpdate() {
-    const float x = content->AnchoredPosition().x;
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        LevelSelectPicture& page = *pages[i];
-        const float off = std::abs(page.Node().AnchoredPosition().x + x) / pageSpacing;
-        page.Node().SetActive(off <= HIDE_BEYOND);
-        const float side = std::min(off, 1.0f);
-        page.Node().SetLocalScale(1 - (1 - SIDE_SCALE) * side);
-        const float shade = 1 - (1 - SIDE_SHADE) * side;
-        if (page.image) {
-            const Color was = page.image->GetColor();
-            page.image->SetColor({shade, shade, shade, was.a});
-        }
-        page.grid->Node().SetActive(static_cast<int>(i) == current && off < 0.5f && page.grid->GetSprite());
+    AnalyticsService::SetCustomKey("on_drag", "pic_scroll");
+    const float d = (LocalX(event.position) - LocalX(lastDragPos)) / PageWidth;
+    const float last = static_cast<float>(PageCount() - 1);
+    // Once a step would carry past an end, the whole step goes at a tenth of the finger.
+    if (d > 0 && currentPos - d < 0) {
+        currentPos = std::max(currentPos - RUBBER_BAND * d, -PAST_END);
+    } else if (d < 0 && currentPos - d > last) {
+        currentPos = std::min(currentPos - RUBBER_BAND * d, last + PAST_END);
+    } else {
+        currentPos -= d;
     }
+    lastDragPos = event.position;
+    UpdateTransform();
+}
+
+void PictureScroller::OnEndDrag(PointerEvent& event) {
+    if (pages.empty()) return;
+    const float dx = (LocalX(event.position) - LocalX(lastDragPos)) / PageWidth;
+    if (dx != 0 && Time::Now() - startDragTime < FLICK_SECONDS) {
+        const int target = currentPageIdx + (dx > 0 ? -1 : 1);
+        if (MoveTo(target)) return;
+    }
+    currentPos -= dx;
+    // A release past either end comes back to the first or last page.
+    moveToPageCenter(static_cast<float>(std::clamp(NearestPage(currentPos), 0, PageCount() - 1)));
+}
+
+void PictureScroller::moveToPageCenter(float target) {
+    using namespace Actions;
+    SceneNodeExt::StopAllActionsByTagId(Node(), PAGE_CENTER_ACTION_ID);
+    const std::function<void(float)> step = Bind(this, [this](float cur) {
+        currentPos = cur;
+        UpdateTransform();
+    });
+    auto snap = EaseExpoOut::Create(Numberic::Create(PageCenterTime, currentPos, target, step));
+    snap->TagId = PAGE_CENTER_ACTION_ID;
+    SceneNodeExt::RunAction(Node(), snap);
 }

@@ -30,10 +30,12 @@
 #include "screens/road/enter_game.h"
 #include "screens/server_answers.h"
 #include "services/analytics_service.h"
+#include "services/notice.h"
 #include "services/requesting_layer.h"
 #include "ui/back_swipe_ops.h"
 #include "ui/msg_rate_us.h"
 #include "ui/ui_manager.h"
+#include "ui/utils.h"
 
 namespace {
 
@@ -79,7 +81,8 @@ void UILevelSelect::Describe(Schema<UILevelSelect>& schema) {
     schema.Field("btnShardsNumIncrease", &UILevelSelect::btnShardsNumIncrease);
     schema.Field("panelSelectShape", &UILevelSelect::panelSelectShape);
     schema.Field("shapeName", &UILevelSelect::shapeName);
-    schema.Field("textNotice", &UILevelSelect::textNotice);
+    schema.Field("shapeSpriteList", &UILevelSelect::shapeSpriteList);
+    schema.Field("shardImageList", &UILevelSelect::shardImageList);
     schema.Handler("OnClickExit", &UILevelSelect::OnClickExit);
     schema.Handler("OnClickStartGame", &UILevelSelect::OnClickStartGame);
     schema.Handler("OnClickCoinStore", &UILevelSelect::OnClickCoinStore);
@@ -102,7 +105,6 @@ void UILevelSelect::Start() {
     guideClick->SetActive(false);
     loadingConfig->Node().SetActive(false);
     panelSelectShape->SetActive(false);
-    textNotice->SetText("");
     GlobalStore& store = *GlobalStore::Instance;
     store.AddCoinListener(*textCoin);
     store.CoinAwardFlyTarget = textCoin->Node().Parent();
@@ -110,62 +112,66 @@ void UILevelSelect::Start() {
     scrollPictures->callbackCurPageChange = [self](int cur, int total, const ConfigPicture& cfg) {
         if (self) self->onCurPageChanged(cur, total, cfg);
     };
+    const Pages built = BuildPages();
+    if (built == Pages::Left) return;
+    if (built == Pages::Built) {
+        const bool force = !Playing(store.PackType) && store.PackType != GlobalStore::PT_OFFLINE_PACK;
+        updatePlayButtonText(force);
+        updateRewardCoinText(force);
+    }
     updateShapeNameAndImage(store.ShardShape());
+    // The reward panel arms the prompt to rate the game after some level-ups; it shows here.
     if (UIManager::Instance && UIManager::Instance->msgRateUs) UIManager::Instance->msgRateUs->CheckShow();
-    if (!BuildPages()) return;
-    const bool force = !Playing(store.PackType) && store.PackType != GlobalStore::PT_OFFLINE_PACK;
-    updatePlayButtonText(force);
-    updateRewardCoinText(force);
 }
 
-bool UILevelSelect::BuildPages() {
+UILevelSelect::Pages UILevelSelect::BuildPages() {
     GlobalStore& store = *GlobalStore::Instance;
     switch (store.PackType) {
         case GlobalStore::PT_OFFLINE_PROGRESS:
             iconCoin->SetActive(false);
             pictureName->Node().SetActive(true);
             pictureName->SetText(I18N::GetText("mine", "In Progress"));
-            return OnLoadOfflineProgress();
+            return OnLoadOfflineProgress() ? Pages::Built : Pages::Left;
         case GlobalStore::PT_OFFLINE_PACK:
             iconCoin->SetActive(false);
             pictureName->Node().SetActive(true);
             if (store.configPhotoPack) pictureName->SetText(store.configPhotoPack->GetName());
             OnLoadOfflinePackPhotos();
-            return true;
+            return Pages::Built;
         case GlobalStore::PT_PROGRESS:
             AnalyticsService::LogEvent("enter_progress");
             pictureName->Node().SetActive(true);
             pictureName->SetText(I18N::GetText("mine", "In Progress"));
-            return OnLoadProgressPages();
+            return OnLoadProgressPages() ? Pages::Built : Pages::Left;
         case GlobalStore::PT_CUSTOM:
             AnalyticsService::LogEvent("enter_custom");
             pictureName->Node().SetActive(true);
             pictureName->SetText(I18N::GetText("create", "CREATE PUZZLE"));
             OnLoadCustomPages();
-            return true;
+            return Pages::Built;
         case GlobalStore::PT_DAILY:
             AnalyticsService::LogEvent("enter_daily_level");
             pictureName->Node().SetActive(true);
             pictureName->SetText(DailyDates::FormatYearMonth(store.dateMonth));
             OnLoadDailyPages();
-            return true;
+            return Pages::Built;
         default:
             break;
     }
     const ConfigPacksPtr pack = store.configPhotoPack;
     if (!pack) {
         OnClickExit();
-        return false;
+        return Pages::Left;
     }
     AnalyticsService::LogEvent("enter_level", "name", pack->name);
     if (ConfigPicture::Loaded(pack->packId)) {
         pictureName->Node().SetActive(true);
         pictureName->SetText(pack->GetName());
         OnLoadPages(*pack);
-        return true;
+        return Pages::Built;
     }
     LoadPackTable(pack);
-    return false;
+    return Pages::Loading;
 }
 
 void UILevelSelect::LoadPackTable(std::shared_ptr<const ConfigPacks> pack) {
@@ -199,14 +205,21 @@ LevelSelectPicture& UILevelSelect::NewPage() {
 }
 
 void UILevelSelect::OpenPage(int index, bool requestAgain) {
-    if (!scrollPictures->MoveTo(index)) {
-        scrollPictures->MoveTo(0);
+    // Put there at once: a snap would centre the pages on the way, and each would apply its own last options.
+    if (!scrollPictures->MoveTo(index, false)) {
+        scrollPictures->MoveTo(0, false);
         return;
     }
-    LevelSelectPicture* page = scrollPictures->CurrentPage();
+    if (!requestAgain) return;
     // A second request puts the page the player sees at the front of the queue.
-    if (requestAgain && page && page->config)
-        page->LoadThumbnail(page->config->thumbnail, page->config->thumbnail_size);
+    LevelSelectPicture& page = *scrollPictures->Pages()[static_cast<std::size_t>(index)];
+    if (page.offlinePlayingInfo) {
+        page.LoadImageOfflinePlaying(true);
+    } else if (page.downloadPhotoInfo) {
+        page.LoadImageOfflinePackPhoto(true);
+    } else if (page.config) {
+        page.LoadThumbnail(page.config->thumbnail, page.config->thumbnail_size);
+    }
 }
 
 void UILevelSelect::FinishPages() {
@@ -216,12 +229,18 @@ void UILevelSelect::FinishPages() {
         LevelSelectPicture& p = **page;
         if (p.customInfo) continue;
         if (p.dailyConfig) {
-            p.LoadThumbnail(p.dailyConfig->thumbnail, p.dailyConfig->thumbnailSize);
+            p.LoadDailyPhoto(p.dailyConfig->thumbnail, p.dailyConfig->thumbnailSize);
+        } else if (p.offlinePlayingInfo) {
+            p.LoadImageOfflinePlaying(true);
+        } else if (p.downloadPhotoInfo) {
+            p.LoadImageOfflinePackPhoto(true);
         } else if (p.config && !p.config->thumbnail.empty()) {
             p.LoadThumbnail(p.config->thumbnail, p.config->thumbnail_size);
         }
     }
     initSwitches();
+    Utils::BindAllButtonClickSound(Node());
+    Utils::CheckAllFontOutlineSize(Node());
 }
 
 void UILevelSelect::OnLoadPages(const ConfigPacks& pack) {
@@ -393,9 +412,7 @@ void UILevelSelect::updatePlayButtonText(bool force) {
     const std::string key = GameStateKey(page->config->packId, page->config->photoId, level->boardGridWidth,
                                          level->boardGridHeight, store.AllowRotate(), store.PictureOff());
     if (!SavedGameData::IsGameStateExists(key)) {
-        textPlayButton->SetText(I18N::GetText("ready", "PLAY"));
-        btnPlayButton->SetColor(colorBlue);
-        btnPlayLip->SetColor(colorBlue * Color{0.65f, 0.65f, 0.65f, 1});
+        ShowPlayButton(false);
         if (PrefsStore::GetInt("Guide", 0) <= 2) {
             PrefsStore::SetInt("Guide", 3);
             guideClick->SetActive(true);
@@ -403,9 +420,7 @@ void UILevelSelect::updatePlayButtonText(bool force) {
         page->markDone->SetActive(SavedGameData::Instance->IsPhotoDone(*page->config));
         return;
     }
-    textPlayButton->SetText(I18N::GetText("ready", "CONTINUE"));
-    btnPlayButton->SetColor(colorGreen);
-    btnPlayLip->SetColor(colorGreen * Color{0.65f, 0.65f, 0.65f, 1});
+    ShowPlayButton(true);
     if (const auto text = SavedGameData::LoadGameState(key)) {
         if (const auto done = ContinueRecord::DoneCount(*text)) {
             page->gameProgress->SetActive(true);
@@ -414,6 +429,13 @@ void UILevelSelect::updatePlayButtonText(bool force) {
             page->markDone->SetActive(false);
         }
     }
+}
+
+void UILevelSelect::ShowPlayButton(bool continues) {
+    const Color face = continues ? colorGreen : colorBlue;
+    textPlayButton->SetText(I18N::GetText("ready", continues ? "CONTINUE" : "PLAY"));
+    btnPlayButton->SetColor(face);
+    btnPlayLip->SetColor(face * Color{0.65f, 0.65f, 0.65f, 1});
 }
 
 void UILevelSelect::updateForPlayingPhoto() {
@@ -426,8 +448,7 @@ void UILevelSelect::updateForPlayingPhoto() {
     toggleRotate->SetIsOn(record.rotate);
     togglePicture->SetIsOn(!record.pictureOff);
     for (const auto& each : scrollPictures->Pages()) each->gameProgress->SetActive(false);
-    textPlayButton->SetText(I18N::GetText("ready", "CONTINUE"));
-    btnPlayButton->SetColor(colorGreen);
+    ShowPlayButton(true);
     const std::string key =
         GameStateKey(record.packId, record.photoId, record.width, record.height, record.rotate, record.pictureOff);
     if (const auto text = SavedGameData::LoadGameState(key)) {
@@ -455,8 +476,9 @@ void UILevelSelect::OnClickCoinStore() {
     Road::ShowCoinStore();
 }
 
-void UILevelSelect::ShowNotice(std::string_view group, std::string_view key) {
-    textNotice->SetText(I18N::GetText(group, key));
+void UILevelSelect::ShowConnectionLost() {
+    ShowNotice(I18N::GetText("tips", "The internet connection is lost. Please check it and try again."),
+               I18N::GetText("create", "OK"));
 }
 
 void UILevelSelect::OnClickStartGame() {
@@ -466,7 +488,6 @@ void UILevelSelect::OnClickStartGame() {
 
 Routine UILevelSelect::StartGame() {
     starting = true;
-    textNotice->SetText("");
     GlobalStore& store = *GlobalStore::Instance;
     LevelSelectPicture& page = *scrollPictures->CurrentPage();
     const bool offline = store.IsOfflineMode();
@@ -477,14 +498,29 @@ Routine UILevelSelect::StartGame() {
     // other would keep the player waiting for the frames of both.
     const auto stampFetch = std::make_shared<StampFetch>();
     if (!offline) StartRoutine(FetchStamp(stampFetch));
-    co_await page.LoadPicture(picture);
+    if (offline) {
+        // Held by the overlay's callback too, which may answer after this routine has gone.
+        const auto arrived = std::make_shared<std::optional<SpritePtr>>();
+        const auto done = [arrived](SpritePtr sprite) { *arrived = std::move(sprite); };
+        if (page.offlinePlayingInfo) {
+            page.LoadImageOfflinePlaying(false, done);
+        } else if (page.downloadPhotoInfo) {
+            page.LoadImageOfflinePackPhoto(false, done);
+        } else {
+            *arrived = nullptr;
+        }
+        while (!*arrived) co_await NextFrame();
+        picture = **arrived;
+    } else {
+        co_await page.LoadPicture(picture);
+    }
     if (picture && !offline) {
         while (!stampFetch->done) co_await NextFrame();
         stamp = stampFetch->stamp;
     }
     if (!offline) RequestingLayer::Instance->Hide();
     if (!picture || (!offline && !stamp)) {
-        ShowNotice("tips", "The internet connection is lost. Please check it and try again.");
+        ShowConnectionLost();
         starting = false;
         co_return;
     }

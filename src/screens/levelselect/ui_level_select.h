@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/render/sprite.h"
 #include "engine/routines/routine.h"
@@ -68,7 +69,8 @@ public:
     Ref<Button> btnShardsNumIncrease;
     Ref<SceneNode> panelSelectShape;
     Ref<Text> shapeName;
-    Ref<Text> textNotice;
+    std::vector<SpritePtr> shapeSpriteList;  ///< One picture per piece shape, by shape number.
+    std::vector<Ref<Image>> shardImageList;  ///< The images that show the chosen shape.
 
     static constexpr float SELECTOR_STEP = 190;  ///< Units between the piece-count items.
     static constexpr float SELECTOR_SECONDS = 0.2f;
@@ -76,9 +78,12 @@ public:
     static constexpr float BUBBLE_FADE = 0.5f;
 
 private:
+    /// What the page builders left: pages, a picture table on its way, or a screen already left.
+    enum class Pages { Built, Loading, Left };
+
     void Start() override;
     void LoadPackTable(std::shared_ptr<const ConfigPacks> pack);
-    bool BuildPages();
+    Pages BuildPages();
     void OnLoadPages(const ConfigPacks& pack);
     void OnLoadCustomPages();
     void OnLoadDailyPages();
@@ -93,7 +98,9 @@ private:
     void updateGridMask();
     void ShowShapeMark(int shape);
     void showToggleBubble(SceneNode& bubble, Text& label, std::string_view group, std::string_view key);
-    void ShowNotice(std::string_view group, std::string_view key);
+    void ShowConnectionLost();
+    /// CONTINUE on green for a saved board, else PLAY on blue.
+    void ShowPlayButton(bool continues);
     Routine StartGame();
 
     int selectedShardsNumIdx = 0;

@@ -121,8 +121,8 @@ void UILevelSelect::updateGridMask() {
             Log::Debug("{}", error.what());
         }
     }
+    scrollPictures->ChangeGridMask(mask);
     store.gridMask = mask;
-    for (const auto& page : scrollPictures->Pages()) page->ShowGridMask(mask);
 }
 
 void UILevelSelect::OnOptionToggleChanged(Toggle& toggle) {
@@ -193,6 +193,13 @@ void UILevelSelect::updateShapeNameAndImage(int shape) {
     const std::size_t index =
         shape >= 0 && shape < static_cast<int>(SHAPE_NAMES.size()) ? static_cast<std::size_t>(shape) : 0;
     shapeName->SetText(I18N::GetText("ready", SHAPE_NAMES[index]));
+    if (shape < 0 || static_cast<std::size_t>(shape) >= shapeSpriteList.size()) {
+        Log::Debug("piece shape {} has no picture", shape);
+        return;
+    }
+    for (const Ref<Image>& shown : shardImageList) {
+        if (shown) shown->SetSprite(shapeSpriteList[static_cast<std::size_t>(shape)]);
+    }
 }
 
 void UILevelSelect::updateRewardCoinText(bool force) {
