@@ -15,7 +15,7 @@ bool PlayerExists(Database& database, const std::string& id) {
 }
 
 std::string CreatePlayer(Database& database) {
-    const std::string id = RandomHex(PLAYER_ID_BYTES);
+    std::string id = RandomHex(PLAYER_ID_BYTES);
     database.Run("INSERT INTO players (id, coin) VALUES (?, ?)", {id, STARTING_COINS});
     return id;
 }

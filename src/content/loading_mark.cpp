@@ -80,7 +80,8 @@ void LoadingMark::onFailed() {
     Actions::SceneNodeExt::RunAfter(Node(), RETRY_SECONDS, Bind(this, [this] { retry(true); }));
 }
 
-LoadingMark::Callback LoadingMark::IntoImage(Ref<LoadingMark> mark, Ref<Image> image, std::function<void()> shown) {
+LoadingMark::Callback LoadingMark::IntoImage(const Ref<LoadingMark>& mark, const Ref<Image>& image,
+                                             std::function<void()> shown) {
     return [mark, image, shown = std::move(shown)](DownloadManager::EventType, const DownloadManager::Result& result) {
         try {
             const auto* picture = std::get_if<DownloadManager::EventResultImage>(&result);
@@ -100,7 +101,7 @@ LoadingMark::Callback LoadingMark::IntoImage(Ref<LoadingMark> mark, Ref<Image> i
     };
 }
 
-void LoadingMark::LoadImage(Ref<Image> image, const std::string& address, std::int64_t size,
+void LoadingMark::LoadImage(const Ref<Image>& image, const std::string& address, std::int64_t size,
                             std::function<void()> shown) {
     OnStartLoading("image", address, size, IntoImage(Ref<LoadingMark>(this), image, std::move(shown)));
 }

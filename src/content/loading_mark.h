@@ -25,16 +25,17 @@ public:
 
     static void Describe(Schema<LoadingMark>& schema);
 
-    void OnStartLoading(const std::string& type, const std::string& uri, std::int64_t size, bool showLoading,
+    void OnStartLoading(const std::string& type, const std::string& address, std::int64_t size, bool showLoading,
                         Callback callback);
     void OnStartLoading(const std::string& type, const std::string& uri, std::int64_t size, Callback callback) {
         OnStartLoading(type, uri, size, true, std::move(callback));
     }
     /// The answer of an owner that only shows the picture: `image` takes the sprite, the mark closes, then `shown`
     /// runs. Anything but a picture is refused, so that the mark tries again.
-    static Callback IntoImage(Ref<LoadingMark> mark, Ref<Image> image, std::function<void()> shown = {});
+    static Callback IntoImage(const Ref<LoadingMark>& mark, const Ref<Image>& image, std::function<void()> shown = {});
     /// Fetches a picture of the content server into `image` that way, with the spinner.
-    void LoadImage(Ref<Image> image, const std::string& uri, std::int64_t size, std::function<void()> shown = {});
+    void LoadImage(const Ref<Image>& image, const std::string& address, std::int64_t size,
+                   std::function<void()> shown = {});
 
     /// Shows the owner's nodes and hides the mark.
     void OnLoadingDone();

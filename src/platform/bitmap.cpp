@@ -50,7 +50,9 @@ Bitmap TurnUpright(Bitmap stored, Orientation orientation) {
             int row = orientation.transposed ? x : y;
             if (orientation.fromRight) column = stored.width - 1 - column;
             if (orientation.fromBottom) row = stored.height - 1 - row;
-            std::memcpy(target, &stored.pixels[(row * stored.width + column) * BYTES_PER_PIXEL], BYTES_PER_PIXEL);
+            std::memcpy(target,
+                        &stored.pixels[(static_cast<std::size_t>(row) * stored.width + column) * BYTES_PER_PIXEL],
+                        BYTES_PER_PIXEL);
         }
     }
     return upright;
@@ -70,7 +72,7 @@ void Allocate(Bitmap& bitmap, std::uint32_t width, std::uint32_t height) {
     }
     bitmap.width = static_cast<int>(width);
     bitmap.height = static_cast<int>(height);
-    bitmap.pixels.resize(width * height * BYTES_PER_PIXEL);
+    bitmap.pixels.resize(static_cast<std::size_t>(width) * height * BYTES_PER_PIXEL);
 }
 
 void CheckEncodable(const Bitmap& bitmap) {

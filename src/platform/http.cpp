@@ -134,14 +134,14 @@ Request Get(const std::string& url, Options options) {
     return Client::Get().Send(url, std::nullopt, std::move(options));
 }
 
-Request PostForm(std::string url, const Fields& form, Options options) {
+Request PostForm(const std::string& url, const Fields& form, Options options) {
     std::string body;
     for (const auto& [name, value] : form) {
         if (!body.empty()) body += '&';
         body += Escape(name) + '=' + Escape(value);
     }
     options.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
-    return Post(std::move(url), std::move(body), std::move(options));
+    return Post(url, std::move(body), std::move(options));
 }
 
 Request Post(const std::string& url, std::string body, Options options) {

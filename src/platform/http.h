@@ -53,7 +53,7 @@ private:
 Request Get(const std::string& url, Options options = {});
 
 /// Posts the fields as a URL-encoded form.
-Request PostForm(std::string url, const Fields& form, Options options = {});
+Request PostForm(const std::string& url, const Fields& form, Options options = {});
 
 /// Posts the bytes as they are; their "Content-Type" is one of the headers.
 Request Post(const std::string& url, std::string body, Options options = {});

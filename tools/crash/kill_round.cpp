@@ -17,8 +17,6 @@
 
 namespace fs = std::filesystem;
 
-extern char** environ;
-
 namespace {
 
 using Milliseconds = std::chrono::milliseconds;
@@ -50,6 +48,7 @@ public:
         std::vector<std::string> all{program.string()};
         all.insert(all.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
+        argv.reserve(all.size() + 1);
         for (std::string& argument : all) argv.push_back(argument.data());
         argv.push_back(nullptr);
         const int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);

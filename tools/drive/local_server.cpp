@@ -24,6 +24,7 @@ void WriteText(const fs::path& file, const std::string& text) {
 /// Starts a program that writes to `output` and cannot outlive the calling thread.
 pid_t Spawn(std::vector<std::string> command, int output) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -5,6 +5,7 @@
 
 #include "engine/faults.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
 #include "platform/phone/stand_ins.h"
 
 namespace {
@@ -30,6 +31,13 @@ long ResidentKilobytes() {
 
 SoakPlayer::Report SoakPlayer::Play(std::uint64_t inputs, double seconds) {
     const auto start = std::chrono::steady_clock::now();
+    // A scene built again under its own name (the next picture, a board started again) is a change too.
+    Stage& stage = driver.GetGame().GetEngine().GetStage();
+    const std::function<void()> before = stage.afterSceneSwap;
+    stage.afterSceneSwap = [this, before] {
+        if (before) before();
+        ++sceneSwaps;
+    };
     lastScene = Scenes::CurrentName();
     while (report.inputs < inputs && report.failure.empty()) {
         if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > seconds) break;
@@ -45,6 +53,7 @@ SoakPlayer::Report SoakPlayer::Play(std::uint64_t inputs, double seconds) {
                              HittableNames();
         }
     }
+    stage.afterSceneSwap = before;
     report.lastMemoryKb = ResidentKilobytes();
     return report;
 }
@@ -91,7 +100,8 @@ void SoakPlayer::LookForAWayOut() {
 
 std::string SoakPlayer::HittableNames() {
     std::string names;
-    for (const JsonValue& node : driver.Tree().Items()) {
+    const JsonValue nodes = driver.Tree();
+    for (const JsonValue& node : nodes.Items()) {
         if (node["hit"].AsBool()) names += (names.empty() ? "" : ", ") + node["name"].AsString();
     }
     return names.empty() ? "nothing" : names;
@@ -151,8 +161,9 @@ void SoakPlayer::Check(const char* after) {
         return;
     }
     const std::string& scene = Scenes::CurrentName();
-    if (scene != lastScene) {
+    if (scene != lastScene || sceneSwaps != swapsSeen) {
         lastScene = scene;
+        swapsSeen = sceneSwaps;
         inputsInScene = 0;
         ++report.sceneChanges;
         if (report.sceneChanges == MEMORY_SAMPLE_CHANGES) report.firstMemoryKb = ResidentKilobytes();

@@ -38,6 +38,8 @@ private:
     std::mt19937 random;
     Report report;
     std::string lastScene;
+    int sceneSwaps = 0;  // Every scene that was built, the same one again included.
+    int swapsSeen = 0;
     std::uint64_t inputsInScene = 0;
     bool online = true;
 };

@@ -12,8 +12,8 @@ constexpr float BYTE_MAX = 255;
 std::uint32_t ToByte(float channel) {
     // Rounded by adding a half: the value is never negative, and a call to a rounding function costs more than all
     // the rest of a sprite's colour.
-    return static_cast<std::uint32_t>(std::clamp(channel, 0.0f, 1.0f) * BYTE_MAX +
-                                      0.5f);  // NOLINT(bugprone-incorrect-roundings)
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+    return static_cast<std::uint32_t>(std::clamp(channel, 0.0f, 1.0f) * BYTE_MAX + 0.5f);
 }
 
 }  // namespace

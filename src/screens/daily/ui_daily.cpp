@@ -1,7 +1,5 @@
 #include "screens/daily/ui_daily.h"
 
-#include <ranges>
-
 #include "content/awaited_download.h"
 #include "core/global_store.h"
 #include "engine/text/text.h"
@@ -124,8 +122,8 @@ void UIDaily::onRefreshThumbnail(const std::vector<ConfigDailyPtr>& records) {
     emptyState->SetActive(photoIdx == 0);
     // The download queue serves the newest request first, so the top of the grid arrives first.
     const std::vector<SceneNode*> cells = photoContent->Children();
-    for (const auto& each : std::views::reverse(cells)) {
-        if (auto* item = each->Get<UIDailyItem>()) {
+    for (auto each = cells.rbegin(); each != cells.rend(); ++each) {
+        if (auto* item = (*each)->Get<UIDailyItem>()) {
             item->Load(true);
             item->Node().SetSize(cell);
         }

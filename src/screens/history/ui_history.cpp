@@ -1,7 +1,5 @@
 #include "screens/history/ui_history.h"
 
-#include <ranges>
-
 #include "content/local_tables.h"
 #include "core/global_store.h"
 #include "core/saved_game_data.h"
@@ -69,9 +67,9 @@ void UIHistory::Start() {
     }
     // The download queue serves the newest request first, so the top of the list arrives first.
     const std::vector<SceneNode*> rows = historyListContent->Children();
-    for (const auto& row : std::views::reverse(rows)) {
-        if (row->ActiveSelf()) {
-            if (auto* item = row->Get<UIHistoryListRowItem>()) item->StartLoad();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        if ((*row)->ActiveSelf()) {
+            if (auto* item = (*row)->Get<UIHistoryListRowItem>()) item->StartLoad();
         }
     }
     btnDelete->SetActive(true);

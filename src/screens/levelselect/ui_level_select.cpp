@@ -174,7 +174,7 @@ UILevelSelect::Pages UILevelSelect::BuildPages() {
     return Pages::Loading;
 }
 
-void UILevelSelect::LoadPackTable(std::shared_ptr<const ConfigPacks> pack) {
+void UILevelSelect::LoadPackTable(const std::shared_ptr<const ConfigPacks>& pack) {
     AnalyticsService::LogEvent("req_cfg_level", "name", pack->name);
     loadingConfig->OnStartLoading(
         "config", pack->packConfig, 0,

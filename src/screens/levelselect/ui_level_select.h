@@ -82,7 +82,7 @@ private:
     enum class Pages { Built, Loading, Left };
 
     void Start() override;
-    void LoadPackTable(std::shared_ptr<const ConfigPacks> pack);
+    void LoadPackTable(const std::shared_ptr<const ConfigPacks>& pack);
     Pages BuildPages();
     void OnLoadPages(const ConfigPacks& pack);
     void OnLoadCustomPages();

@@ -1,7 +1,5 @@
 #include "screens/offline/ui_offline_packs.h"
 
-#include <ranges>
-
 #include "core/global_store.h"
 #include "core/saved_game_data.h"
 #include "engine/text/text.h"
@@ -51,8 +49,8 @@ void UIOfflinePacks::Start() {
     }
     // The download queue serves the newest request first, so the top of the list arrives first.
     const std::vector<SceneNode*> rows = listContent->Children();
-    for (const auto& row : std::views::reverse(rows)) {
-        if (auto* item = row->Get<UIOfflinePacksRowItem>()) item->StartLoad();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        if (auto* item = (*row)->Get<UIOfflinePacksRowItem>()) item->StartLoad();
     }
     btnDelete->SetActive(true);
     btnCancel->SetActive(false);

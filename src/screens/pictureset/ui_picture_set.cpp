@@ -1,7 +1,5 @@
 #include "screens/pictureset/ui_picture_set.h"
 
-#include <ranges>
-
 #include "content/config_pack_hot.h"
 #include "content/config_picture.h"
 #include "content/download_manager.h"
@@ -173,7 +171,7 @@ void UIPictureSet::AddCells(const std::vector<UIPictureListRowItem*>& cells) {
     // The manager serves the newest request first: queued as one batch from the last, the top of the grid comes first.
     const Ref<DownloadManager> downloads = DownloadManager::Instance;
     if (downloads) downloads->SetPaused(true);
-    for (const auto& item : std::views::reverse(cells)) item->StartLoad();
+    for (auto item = cells.rbegin(); item != cells.rend(); ++item) (*item)->StartLoad();
     if (downloads) downloads->SetPaused(false);
     Utils::BindAllButtonClickSound(Node());
     Utils::CheckAllFontOutlineSize(Node());

@@ -1,7 +1,6 @@
 #include "screens/reward/ui_level_stamps.h"
 
 #include <fmt/format.h>
-#include <ranges>
 
 #include "content/config_level.h"
 #include "content/loading_mark.h"
@@ -64,7 +63,7 @@ void UILevelStamps::Start() {
     }
     if (store.Level > HINT_UP_TO_LEVEL) textNotifyCollect->SetActive(false);
     // Level 1 first: the newest request is served first.
-    for (const auto& item : std::views::reverse(items)) item->Load();
+    for (auto item = items.rbegin(); item != items.rend(); ++item) (*item)->Load();
     Utils::BindAllButtonClickSound(Node());
 }
 

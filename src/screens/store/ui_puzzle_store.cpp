@@ -1,7 +1,6 @@
 #include "screens/store/ui_puzzle_store.h"
 
 #include <fmt/format.h>
-#include <ranges>
 
 #include "actions/composites.h"
 #include "actions/instants.h"
@@ -135,7 +134,7 @@ void UIPuzzleStore::refreshList(const std::string& tabName, int index) {
         tiles.push_back(&tile);
     }
     // The newest request is served first, so the top of the grid arrives first.
-    for (const auto& tile : std::views::reverse(tiles)) tile->StartLoad();
+    for (auto tile = tiles.rbegin(); tile != tiles.rend(); ++tile) (*tile)->StartLoad();
     Utils::BindAllButtonClickSound(*puzzleStoreListContent);
     Scenes::UpdateLayouts();
     scroller->SetNormalizedPosition({0, PrefsStore::GetFloat(ScrollKey(index), 1)});

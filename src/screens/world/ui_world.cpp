@@ -1,7 +1,6 @@
 #include "screens/world/ui_world.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "actions/composites.h"
 #include "actions/eases.h"
@@ -139,7 +138,8 @@ void UIWorld::CreateAllPlaceIcons() {
     const std::string lastPlayed = SavedGameData::LastPlayPackId();
     std::vector<PlaceMark*> playing, pay, free;
     PlaceMark* last = nullptr;
-    for (const ConfigPacksPtr& pack : std::views::reverse(picked)) {
+    for (auto place = picked.rbegin(); place != picked.rend(); ++place) {
+        const ConfigPacksPtr& pack = *place;
         const int done = progress(pack->packId);
         if (!pack->IsWorldPlace() || done == -1) continue;
         PlaceMark& icon = Instantiate(*templatePlaceMark, &*worldMap);

@@ -66,10 +66,10 @@ void Bake(const fs::path& data, const fs::path& artPackages, const fs::path& con
 
     std::vector<std::function<void()>> jobs{[&] { BakeShowcase(recipe.showcase, artPackages, package); }};
     for (Pack& pack : recipe.packs) {
-        for (Picture& picture : pack.pictures) jobs.push_back([&] { BakePicture(picture, content); });
+        for (Picture& picture : pack.pictures) jobs.emplace_back([&] { BakePicture(picture, content); });
     }
-    for (Picture& picture : recipe.daily) jobs.push_back([&] { BakePicture(picture, content); });
-    for (Level& level : recipe.levels) jobs.push_back([&] { BakeStamp(level, artPackages, content); });
+    for (Picture& picture : recipe.daily) jobs.emplace_back([&] { BakePicture(picture, content); });
+    for (Level& level : recipe.levels) jobs.emplace_back([&] { BakeStamp(level, artPackages, content); });
     ParallelFor(jobs.size(), [&](size_t job) { jobs[job](); });
 
     const auto serveAndPackage = [&](const std::string& path, const std::string& text) {

@@ -30,10 +30,12 @@ void PairPixels(cairo_surface_t* surface, const Photo& photo, Visit visit) {
     const int width = cairo_image_surface_get_width(surface);
     cairo_surface_flush(surface);
     for (int y = 0; y < cairo_image_surface_get_height(surface); ++y) {
-        auto* words = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface) +
-                                                  y * cairo_image_surface_get_stride(surface));
-        guchar* bytes = gdk_pixbuf_get_pixels(photo.get()) + y * gdk_pixbuf_get_rowstride(photo.get());
-        for (int x = 0; x < width; ++x) visit(words[x], bytes + x * channels);
+        auto* words =
+            reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface) +
+                                        static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface));
+        guchar* bytes =
+            gdk_pixbuf_get_pixels(photo.get()) + static_cast<std::ptrdiff_t>(y) * gdk_pixbuf_get_rowstride(photo.get());
+        for (int x = 0; x < width; ++x) visit(words[x], bytes + static_cast<std::ptrdiff_t>(x) * channels);
     }
     cairo_surface_mark_dirty(surface);
 }

@@ -20,7 +20,7 @@ constexpr Point towardsLamp{-0.6, 0.8};
 
 /// The way from each texel of a cell to the nearest point of the outline, as far as the distance range reaches.
 std::vector<Point> WaysToOutline(const Polyline& outline, int side, double reach) {
-    std::vector<Point> ways(side * side, Point{reach, 0});
+    std::vector<Point> ways(static_cast<std::size_t>(side) * side, Point{reach, 0});
     for (size_t i = 1; i < outline.size(); ++i) {
         const Point from = outline[i - 1], along = outline[i] - from;
         const glm::ivec2 low = glm::max(glm::min(from, outline[i]) - reach, 0.0);

@@ -21,6 +21,7 @@ struct Voice {
 /// Notes at even steps of time.
 std::vector<Note> Run(double start, double step, const std::vector<Pitch>& pitches, double level = 1) {
     std::vector<Note> notes;
+    notes.reserve(pitches.size());
     for (const Pitch pitch : pitches) notes.push_back({start + step * notes.size(), double(pitch), level});
     return notes;
 }
