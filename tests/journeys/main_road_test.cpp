@@ -92,6 +92,16 @@ protected:
         driver->Step(2);
     }
 
+    /// From the map through the store and the first pack to its setup screen.
+    void OpenSetup() {
+        Tap("store");
+        WaitForScene("PuzzleStore");
+        Tap("tile");
+        WaitForScene("PictureSet");
+        Tap("play");
+        WaitForScene("LevelSelect");
+    }
+
     void WaitForScene(std::string_view scene) {
         for (int frame = 0; frame < PATIENCE_FRAMES && Scenes::CurrentName() != scene; ++frame) driver->Step();
         ASSERT_EQ(Scenes::CurrentName(), scene);
@@ -250,12 +260,7 @@ TEST_F(MainRoadTest, AStoreTabAsksOnlyForItsOwnThumbnails) {
 
 TEST_F(MainRoadTest, AChosenPieceShapeIsStoredAndShownByItsPictureAndOutlines) {
     Start();
-    Tap("store");
-    WaitForScene("PuzzleStore");
-    Tap("tile");
-    WaitForScene("PictureSet");
-    Tap("play");
-    WaitForScene("LevelSelect");
+    OpenSetup();
     Tap("shape");
     Tap("3");
     driver->Step(10);
@@ -301,12 +306,7 @@ TEST_F(MainRoadTest, PlayOnTheTitleLeadsANewPlayerToThePacks) {
 
 TEST_F(MainRoadTest, WithTheServersGoneTheStartTriesThePictureFourTimesThenSaysSoAndStaysOnTheSetupScreen) {
     Start();
-    Tap("store");
-    WaitForScene("PuzzleStore");
-    Tap("tile");
-    WaitForScene("PictureSet");
-    Tap("play");
-    WaitForScene("LevelSelect");
+    OpenSetup();
     server.Stop();
     Tap("play");
     const auto boxes = [] {
