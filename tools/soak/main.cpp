@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double MEMORY_GROWTH_ALLOWED = 1.25;  // Of the resident memory between the 50th and the last scene change.
+constexpr double MEMORY_GROWTH_ALLOWED = 1.25;  // Of the heap, from the early scene changes to the last ones.
 constexpr int CHANGES_FOR_MEMORY_CHECK = 500;
 
 }  // namespace
@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
         fs::remove_all(work);
         std::cout << "soak: " << report.inputs << " inputs, " << report.sceneChanges << " scene changes";
         if (report.firstMemoryKb > 0) {
-            std::cout << ", memory " << report.firstMemoryKb / 1024 << " MB after 50 changes and "
-                      << report.lastMemoryKb / 1024 << " MB at the end";
+            std::cout << ", heap " << report.firstMemoryKb / 1024 << " MB over the early scene changes and "
+                      << report.lastMemoryKb / 1024 << " MB over the last";
         }
         std::cout << std::endl;
         if (!report.failure.empty()) {

@@ -1,7 +1,14 @@
 #include "soak_player.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's runtime, which the compiler links in, answers this.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // NOLINT(bugprone-reserved-identifier)
+#endif
 
 #include "engine/faults.h"
 #include "engine/scene/scenes.h"
@@ -10,7 +17,10 @@
 
 namespace {
 
-constexpr int MEMORY_SAMPLE_CHANGES = 50;  // Scene changes between two readings of the memory.
+// The memory is read at every scene change; the median of the readings from the 50th change to the 150th is set
+// beside that of the last 100, so that the screen of one reading or another does not decide.
+constexpr std::ptrdiff_t MEMORY_WARM_CHANGES = 50;
+constexpr std::ptrdiff_t MEMORY_WINDOW = 100;
 // Inputs in one scene after which the player mostly looks for the way out: a random finger on a board of 900 pieces
 // would otherwise stay there for hours, and the memory check needs many scene changes.
 constexpr std::uint64_t RESTLESS_INPUTS = 300;
@@ -19,12 +29,24 @@ constexpr double WAY_OUT_SHARE = 0.3;
 // that cannot be left.
 constexpr std::uint64_t STUCK_INPUTS = 20'000;
 
-long ResidentKilobytes() {
+/// What the heap holds now: under the address sanitizer its live allocations, which leave out what it keeps back
+/// from reuse for a while; otherwise the resident memory.
+long MemoryKilobytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
         if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
     }
     return 0;
+#endif
+}
+
+long Median(std::vector<long> values) {
+    if (values.empty()) return 0;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
 }
 
 }  // namespace
@@ -54,7 +76,11 @@ SoakPlayer::Report SoakPlayer::Play(std::uint64_t inputs, double seconds) {
         }
     }
     stage.afterSceneSwap = before;
-    report.lastMemoryKb = ResidentKilobytes();
+    if (std::ssize(memory) >= MEMORY_WARM_CHANGES + 2 * MEMORY_WINDOW) {
+        const auto warm = memory.begin() + MEMORY_WARM_CHANGES;
+        report.firstMemoryKb = Median({warm, warm + MEMORY_WINDOW});
+        report.lastMemoryKb = Median({memory.end() - MEMORY_WINDOW, memory.end()});
+    }
     return report;
 }
 
@@ -166,6 +192,6 @@ void SoakPlayer::Check(const char* after) {
         swapsSeen = sceneSwaps;
         inputsInScene = 0;
         ++report.sceneChanges;
-        if (report.sceneChanges == MEMORY_SAMPLE_CHANGES) report.firstMemoryKb = ResidentKilobytes();
+        memory.push_back(MemoryKilobytes());
     }
 }

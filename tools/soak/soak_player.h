@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "driver.h"
 
@@ -12,9 +13,9 @@ public:
     struct Report {
         std::uint64_t inputs = 0;
         int sceneChanges = 0;
-        long firstMemoryKb = 0;  // After the first tenth of the scene changes.
-        long lastMemoryKb = 0;
-        std::string failure;  // Empty when all went well.
+        long firstMemoryKb = 0;  // Medians of the readings at the scene changes after the first 50, and of the last
+        long lastMemoryKb = 0;   // ones; 0 when there were too few changes.
+        std::string failure;     // Empty when all went well.
     };
 
     SoakPlayer(Driver& driver, unsigned seed) : driver(driver), random(seed) {}
@@ -41,5 +42,6 @@ private:
     int sceneSwaps = 0;  // Every scene that was built, the same one again included.
     int swapsSeen = 0;
     std::uint64_t inputsInScene = 0;
+    std::vector<long> memory;  // At each scene change.
     bool online = true;
 };
