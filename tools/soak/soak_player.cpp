@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <set>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -115,12 +116,32 @@ void SoakPlayer::OneInput() {
 }
 
 void SoakPlayer::LookForAWayOut() {
-    // The back key, then a finger on whatever the back key brought up: a box's buttons are all that is hit then.
+    // The back key, then a finger on whatever the back key brought up (a box's buttons are all that is hit then),
+    // or, as a player would, on a control whose name says that it leads out: a board of a hundred pieces leaves a
+    // random finger little chance to find its exit button.
     driver.QueueEvent(PlatformEvent::Type::Back);
     driver.Step(Between(10, 40));
     Check("the back key");
     if (inputsInScene == 0 || !report.failure.empty()) return;
-    TapSomething();
+    static const std::set<std::string, std::less<>> WAYS_OUT{"back",     "exit",     "close", "button-1", "button-2",
+                                                             "button-3", "continue", "leave", "home"};
+    std::vector<Vec2> exits;
+    const JsonValue nodes = driver.Tree();
+    for (const JsonValue& node : nodes.Items()) {
+        if (!node["hit"].AsBool() || !WAYS_OUT.contains(node["name"].AsString())) continue;
+        const JsonValue& rect = node["rect"];
+        exits.emplace_back(static_cast<float>(rect[0].AsNumber() + rect[2].AsNumber() / 2),
+                           static_cast<float>(rect[1].AsNumber() + rect[3].AsNumber() / 2));
+    }
+    if (exits.empty() || Chance(0.5)) {
+        TapSomething();
+    } else {
+        const Vec2 at = exits[Between(0, static_cast<int>(exits.size()) - 1)];
+        driver.Touch(0, PlatformEvent::Type::TouchDown, at);
+        driver.Step(Between(1, 3));
+        driver.Touch(0, PlatformEvent::Type::TouchUp, at);
+        driver.Step(Between(10, 40));
+    }
     Check("a tap after the back key");
 }
 
