@@ -5,26 +5,22 @@
 #include <fmt/format.h>
 
 #include "core/global_store.h"
-#include "core/i18n.h"
 #include "core/saved_game_data.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "jigsaw/jigsaw_game.h"
 #include "jigsaw/ui_game_top.h"
-#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/phone/gallery.h"
 #include "screens/bonus/ui_share_award.h"
-#include "services/log_event_service.h"
+#include "screens/server_answers.h"
 #include "services/requesting_layer.h"
-#include "ui/ui_manager.h"
 
 namespace {
 
 constexpr int JPEG_QUALITY = 75;
 constexpr const char* ALBUM = "pelgrove";
-constexpr int SHARE_LIMIT_REACHED = -30000;  // The server's answer once today's rewarded shares are used up.
 
 }  // namespace
 
@@ -104,26 +100,9 @@ void JigsawGame::OnShareResult(bool shared) {
 }
 
 void JigsawGame::OnShareAwardReply(const std::string& text) {
-    try {
-        const JsonValue json = JsonValue::Parse(text);
-        const int ret = json["ret"].AsInt();
-        LogEventService::LogEvent("share_fb", LogEventService::Parameters{{"ret", std::to_string(ret)}});
-        if (ret == SHARE_LIMIT_REACHED) {
-            if (UIManager::Instance) {
-                UIManager::Instance->ShowMsgNotify(I18N::GetText("reward", "Today's share bonus has reached its limit"),
-                                                   I18N::GetText("create", "OK"));
-            }
-            return;
-        }
-        if (ret < 0) return;
-        const int coins = json["award"].AsInt();
-        const int balance = json["coin"].AsInt();
-        const int count = json["count"].AsInt();
-        GlobalStore::Instance->ShareCount = count;
-        ShowCoinFly(coins, [balance] {
-            if (GlobalStore::Instance) GlobalStore::Instance->SetCoin(balance);
-        });
-    } catch (const JsonError& error) {
-        Log::Error("the share award's reply is unreadable: {}", error.what());
-    }
+    const std::optional<ServerAnswers::ShareAward> award = ServerAnswers::TakeShareAward(text);
+    if (!award) return;
+    ShowCoinFly(award->coins, [balance = award->balance] {
+        if (GlobalStore::Instance) GlobalStore::Instance->SetCoin(balance);
+    });
 }

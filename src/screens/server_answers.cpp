@@ -5,9 +5,12 @@
 
 #include "core/const.h"
 #include "core/global_store.h"
+#include "core/i18n.h"
 #include "core/saved_game_data.h"
 #include "platform/log.h"
+#include "services/log_event_service.h"
 #include "services/requesting_layer.h"
+#include "ui/ui_manager.h"
 
 void ServerAnswers::TakePackPictures(const JsonValue& answer, const std::string& packId) {
     GlobalStore& store = *GlobalStore::Instance;
@@ -52,4 +55,27 @@ Routine ServerAnswers::AskAdFreePeriod(bool& answered) {
     if (!**reply) co_return;
     TakeAdFreePeriod(***reply);
     answered = true;
+}
+
+std::optional<ServerAnswers::ShareAward> ServerAnswers::TakeShareAward(const std::string& reply) {
+    constexpr int LIMIT_REACHED = -30000;  // Today's rewarded shares are used up.
+    try {
+        const JsonValue json = JsonValue::Parse(reply);
+        const int ret = json["ret"].AsInt();
+        LogEventService::LogEvent("share_fb", LogEventService::Parameters{{"ret", std::to_string(ret)}});
+        if (ret == LIMIT_REACHED) {
+            if (UIManager::Instance) {
+                UIManager::Instance->ShowMsgNotify(I18N::GetText("reward", "Today's share bonus has reached its limit"),
+                                                   I18N::GetText("create", "OK"));
+            }
+            return std::nullopt;
+        }
+        if (ret < 0) return std::nullopt;
+        const ShareAward award{json["award"].AsInt(), json["coin"].AsInt()};
+        GlobalStore::Instance->ShareCount = json["count"].AsInt();
+        return award;
+    } catch (const JsonError& error) {
+        Log::Error("the share award's reply is unreadable: {}", error.what());
+        return std::nullopt;
+    }
 }

@@ -13,11 +13,10 @@
 #include "engine/widgets/image.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
-#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/phone/share_sheet.h"
+#include "screens/server_answers.h"
 #include "services/analytics_service.h"
-#include "services/log_event_service.h"
 #include "services/requesting_layer.h"
 #include "ui/ui_manager.h"
 #include "ui/utils.h"
@@ -121,32 +120,16 @@ void UIShareAward::RequestShareAward() {
 }
 
 void UIShareAward::OnShareAwardReply(const std::string& text) {
-    try {
-        const JsonValue json = JsonValue::Parse(text);
-        const int ret = json["ret"].AsInt();
-        LogEventService::LogEvent("share_fb", LogEventService::Parameters{{"ret", std::to_string(ret)}});
-        if (ret == -30000) {
-            if (UIManager::Instance) {
-                UIManager::Instance->ShowMsgNotify(I18N::GetText("reward", "Today's share bonus has reached its limit"),
-                                                   I18N::GetText("create", "OK"));
-            }
-            return;
-        }
-        if (ret < 0) return;
-        const int award = json["award"].AsInt();
-        const int coin = json["coin"].AsInt();
-        GlobalStore::Instance->ShareCount = json["count"].AsInt();
-        imageGiftBox->SetSprite(spriteOpen);
-        imageGiftBox->SetNativeSize();
-        UpdateShareLimitText();
-        Ref<UIShareAward> self(this);
-        Utils::showCoinFly(coinFlyInitPos->Position(), award, [self, coin] {
-            if (GlobalStore::Instance) GlobalStore::Instance->SetCoin(coin);
-            if (!self) return;
-            self->imageGiftBox->SetSprite(self->spriteClose);
-            self->imageGiftBox->SetNativeSize();
-        });
-    } catch (const JsonError& error) {
-        Log::Error("share award reply unreadable: {}", error.what());
-    }
+    const std::optional<ServerAnswers::ShareAward> award = ServerAnswers::TakeShareAward(text);
+    if (!award) return;
+    imageGiftBox->SetSprite(spriteOpen);
+    imageGiftBox->SetNativeSize();
+    UpdateShareLimitText();
+    Ref<UIShareAward> self(this);
+    Utils::showCoinFly(coinFlyInitPos->Position(), award->coins, [self, coin = award->balance] {
+        if (GlobalStore::Instance) GlobalStore::Instance->SetCoin(coin);
+        if (!self) return;
+        self->imageGiftBox->SetSprite(self->spriteClose);
+        self->imageGiftBox->SetNativeSize();
+    });
 }
