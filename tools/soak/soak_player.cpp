@@ -126,48 +126,47 @@ void SoakPlayer::LookForAWayOut() {
     static const std::set<std::string, std::less<>> WAYS_OUT{"back",     "exit",     "close", "button-1", "button-2",
                                                              "button-3", "continue", "leave", "home"};
     std::vector<Vec2> exits;
-    const JsonValue nodes = driver.Tree();
-    for (const JsonValue& node : nodes.Items()) {
-        if (!node["hit"].AsBool() || !WAYS_OUT.contains(node["name"].AsString())) continue;
-        const JsonValue& rect = node["rect"];
-        exits.emplace_back(static_cast<float>(rect[0].AsNumber() + rect[2].AsNumber() / 2),
-                           static_cast<float>(rect[1].AsNumber() + rect[3].AsNumber() / 2));
+    for (const Target& target : Targets()) {
+        if (WAYS_OUT.contains(target.name)) exits.push_back(target.centre);
     }
     if (exits.empty() || Chance(0.5)) {
         TapSomething();
     } else {
-        const Vec2 at = exits[Between(0, static_cast<int>(exits.size()) - 1)];
-        driver.Touch(0, PlatformEvent::Type::TouchDown, at);
-        driver.Step(Between(1, 3));
-        driver.Touch(0, PlatformEvent::Type::TouchUp, at);
+        TapAt(exits[Between(0, static_cast<int>(exits.size()) - 1)]);
         driver.Step(Between(10, 40));
     }
     Check("a tap after the back key");
 }
 
-std::string SoakPlayer::HittableNames() {
-    std::string names;
+std::vector<SoakPlayer::Target> SoakPlayer::Targets() {
+    std::vector<Target> targets;
     const JsonValue nodes = driver.Tree();
-    for (const JsonValue& node : nodes.Items()) {
-        if (node["hit"].AsBool()) names += (names.empty() ? "" : ", ") + node["name"].AsString();
-    }
-    return names.empty() ? "nothing" : names;
-}
-
-void SoakPlayer::TapSomething() {
-    const JsonValue nodes = driver.Tree();
-    std::vector<Vec2> targets;
     for (const JsonValue& node : nodes.Items()) {
         if (!node["hit"].AsBool()) continue;
         const JsonValue& rect = node["rect"];
-        targets.emplace_back(Vec2{static_cast<float>(rect[0].AsNumber() + rect[2].AsNumber() / 2),
-                                  static_cast<float>(rect[1].AsNumber() + rect[3].AsNumber() / 2)});
+        targets.push_back({node["name"].AsString(),
+                           {static_cast<float>(rect[0].AsNumber() + rect[2].AsNumber() / 2),
+                            static_cast<float>(rect[1].AsNumber() + rect[3].AsNumber() / 2)}});
     }
-    const Vec2 at =
-        targets.empty() || Chance(0.15) ? AnyPoint() : targets[Between(0, static_cast<int>(targets.size()) - 1)];
+    return targets;
+}
+
+std::string SoakPlayer::HittableNames() {
+    std::string names;
+    for (const Target& target : Targets()) names += (names.empty() ? "" : ", ") + target.name;
+    return names.empty() ? "nothing" : names;
+}
+
+void SoakPlayer::TapAt(Vec2 at) {
     driver.Touch(0, PlatformEvent::Type::TouchDown, at);
     driver.Step(Between(1, 3));
     driver.Touch(0, PlatformEvent::Type::TouchUp, at);
+}
+
+void SoakPlayer::TapSomething() {
+    const std::vector<Target> targets = Targets();
+    TapAt(targets.empty() || Chance(0.15) ? AnyPoint()
+                                          : targets[Between(0, static_cast<int>(targets.size()) - 1)].centre);
     driver.Step(Between(1, 30), Chance(0.8));
 }
 
