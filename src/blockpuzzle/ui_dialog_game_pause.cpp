@@ -38,14 +38,12 @@ void UIDialogGamePause::Start() {
 
 void UIDialogGamePause::OnToggleSound(bool on) {
     if (initToggles) return;
-    if (AudioManager::Instance) AudioManager::Instance->SetSoundEnabled(on);
-    SavedGameData::SetSoundOn(on);
+    AudioManager::ChooseSound(on);
 }
 
 void UIDialogGamePause::OnToggleMusic(bool on) {
     if (initToggles) return;
-    if (AudioManager::Instance) AudioManager::Instance->SetMusicEnabled(on);
-    SavedGameData::SetMusicOn(on);
+    AudioManager::ChooseMusic(on);
 }
 
 void UIDialogGamePause::OnToggleVibrate(bool on) {

@@ -49,6 +49,16 @@ void AudioManager::OnBecomeInstance() {
     soundEnabled = SavedGameData::SoundOn();
 }
 
+void AudioManager::ChooseSound(bool on) {
+    if (Instance) Instance->SetSoundEnabled(on);
+    SavedGameData::SetSoundOn(on);
+}
+
+void AudioManager::ChooseMusic(bool on) {
+    if (Instance) Instance->SetMusicEnabled(on);
+    SavedGameData::SetMusicOn(on);
+}
+
 void AudioManager::SetMusicEnabled(bool enabled) {
     // The player's switch wins over an ad's pause: switching music on during an ad resumes it.
     musicEnabled = enabled;

@@ -18,6 +18,9 @@ public:
 
     void SetMusicEnabled(bool enabled);
     void SetSoundEnabled(bool enabled) { soundEnabled = enabled; }
+    /// The player's choice on a settings screen: heard at once, and kept for the next start.
+    static void ChooseSound(bool on);
+    static void ChooseMusic(bool on);
     /// Pauses the music for a full-screen ad, or ends that pause.
     void SetTempMusicOff(bool off);
 

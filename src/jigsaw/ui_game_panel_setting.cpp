@@ -120,14 +120,12 @@ void UIGamePanelSetting::OnClickClose() {
 
 void UIGamePanelSetting::OnToggleSound(bool on) {
     if (initToggles) return;
-    if (AudioManager::Instance) AudioManager::Instance->SetSoundEnabled(on);
-    SavedGameData::SetSoundOn(on);
+    AudioManager::ChooseSound(on);
 }
 
 void UIGamePanelSetting::OnToggleMusic(bool on) {
     if (initToggles) return;
-    if (AudioManager::Instance) AudioManager::Instance->SetMusicEnabled(on);
-    SavedGameData::SetMusicOn(on);
+    AudioManager::ChooseMusic(on);
 }
 
 void UIGamePanelSetting::OnToggleVibrate(bool on) {

@@ -121,14 +121,12 @@ void UISettingMenu::OnClickClose() {
 
 void UISettingMenu::OnToggleSound(bool on) {
     if (!started) return;
-    if (AudioManager::Instance) AudioManager::Instance->SetSoundEnabled(on);
-    SavedGameData::SetSoundOn(on);
+    AudioManager::ChooseSound(on);
 }
 
 void UISettingMenu::OnToggleMusic(bool on) {
     if (!started) return;
-    if (AudioManager::Instance) AudioManager::Instance->SetMusicEnabled(on);
-    SavedGameData::SetMusicOn(on);
+    AudioManager::ChooseMusic(on);
 }
 
 void UISettingMenu::OnLanguageToggle(Toggle& toggle) {
