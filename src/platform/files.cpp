@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -42,16 +43,23 @@ bool MeansAbsent(int error) {
     return error == ENOENT || error == ENOTDIR;
 }
 
-std::optional<std::string> ReadBytes(const Path& path) {
+/// An open regular file that is not too large, with its size; none when there is no such file.
+std::optional<std::pair<Descriptor, off_t>> OpenToRead(const Path& path) {
     // Without O_NONBLOCK, opening a pipe would wait for its writer.
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!file && MeansAbsent(errno)) return std::nullopt;
     struct stat status;
     if (!file || fstat(file.Get(), &status) != 0) FailWithErrno(Operation::Read, path);
     if (!S_ISREG(status.st_mode)) Fail(Operation::Read, path, "Not a regular file");
     if (status.st_size > MAX_FILE_BYTES) Fail(Operation::Read, path, "File too large");
+    return std::pair{std::move(file), status.st_size};
+}
 
-    std::string bytes(status.st_size, '\0');
+std::optional<std::string> ReadBytes(const Path& path) {
+    auto opened = OpenToRead(path);
+    if (!opened) return std::nullopt;
+    const Descriptor& file = opened->first;
+    std::string bytes(opened->second, '\0');
     std::size_t filled = 0;
     while (filled < bytes.size()) {
         const ssize_t count = TEMP_FAILURE_RETRY(read(file.Get(), bytes.data() + filled, bytes.size() - filled));
@@ -127,6 +135,21 @@ std::string Read(const Path& path) {
 std::optional<std::string> ReadIfExists(const Path& path) {
     PassFaultPoint(Operation::Read, path);
     return ReadBytes(path);
+}
+
+MappedFile::~MappedFile() {
+    if (size > 0) munmap(const_cast<void*>(start), size);
+}
+
+std::shared_ptr<const MappedFile> Map(const Path& path) {
+    PassFaultPoint(Operation::Read, path);
+    auto opened = OpenToRead(path);
+    if (!opened) Fail(Operation::Read, path, "No such file");
+    const auto size = static_cast<std::size_t>(opened->second);
+    if (size == 0) return std::shared_ptr<const MappedFile>(new MappedFile("", 0));
+    void* start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, opened->first.Get(), 0);
+    if (start == MAP_FAILED) FailWithErrno(Operation::Read, path);
+    return std::shared_ptr<const MappedFile>(new MappedFile(start, size));
 }
 
 void Write(const Path& path, std::string_view bytes) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -34,6 +35,28 @@ std::string Read(const Path& path);
 
 /// Nothing for a file that does not exist. Throws `FileError` for any other failure.
 std::optional<std::string> ReadIfExists(const Path& path);
+
+/// A whole file, read-only, that the system pages in as its bytes are read and may page out again: for a large file
+/// that is read here and there, such as a font, and that the heap need not hold. The file must not shrink while it
+/// is mapped, as the package's files never do.
+class MappedFile {
+public:
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile();
+
+    std::string_view Bytes() const { return {static_cast<const char*>(start), size}; }
+
+private:
+    friend std::shared_ptr<const MappedFile> Map(const Path& path);
+    MappedFile(const void* start, std::size_t size) : start(start), size(size) {}
+
+    const void* start;
+    std::size_t size;
+};
+
+/// Throws `FileError`, as `Read` does.
+std::shared_ptr<const MappedFile> Map(const Path& path);
 
 /// Replaces the file whole or not at all, and makes its folder if need be. Throws `FileError`.
 void Write(const Path& path, std::string_view bytes);

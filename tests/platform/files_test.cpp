@@ -168,10 +168,25 @@ TEST_F(FilesTest, TheOtherOperationsFailAsTheyAreToldTo) {
     });
     EXPECT_THROW(Files::Read(file), FileError);
     EXPECT_THROW(Files::ReadIfExists(file), FileError);
+    EXPECT_THROW(Files::Map(file), FileError);
     EXPECT_THROW(Files::List(file.parent_path()), FileError);
     EXPECT_THROW(Files::Remove(file), FileError);
     EXPECT_THROW(Files::RemoveFolder(file.parent_path()), FileError);
     EXPECT_TRUE(fs::exists(file));
+}
+
+TEST_F(FilesTest, AMappedFileHoldsTheBytesUntilItsLastOwnerLetsGo) {
+    Files::Write(file, "a face of a font");
+    std::shared_ptr<const Files::MappedFile> mapped = Files::Map(file);
+    const std::string_view bytes = mapped->Bytes();
+    // The mapping outlives the file's name, as a font outlives a cleaned folder.
+    Files::Remove(file);
+    EXPECT_EQ(bytes, "a face of a font");
+
+    Files::Write(file, "");
+    EXPECT_EQ(Files::Map(file)->Bytes(), "");
+    EXPECT_THROW(Files::Map(file.parent_path() / "none"), FileError);
+    EXPECT_THROW(Files::Map(file.parent_path()), FileError);
 }
 
 TEST_F(FilesTest, JoinKeepsOutsideNamesInsideTheFolder) {

@@ -16,8 +16,7 @@ constexpr int SIMPLIFIED_CHINESE = 2;
 constexpr unsigned FIRST_GLYPH = 10'000;  // Among the ideographs, past the Latin and the punctuation.
 
 void BM_HundredNewCjkGlyphs(benchmark::State& state) {
-    const auto bytes = std::make_shared<const std::string>(Files::Read(Files::Join(Files::PackageDir(), CJK_FONT)));
-    const FontFace face(bytes, SIMPLIFIED_CHINESE, CJK_FONT);
+    const FontFace face(Files::Map(Files::Join(Files::PackageDir(), CJK_FONT)), SIMPLIFIED_CHINESE, CJK_FONT);
     unsigned glyph = FIRST_GLYPH;
     for (auto _ : state) {
         // New glyphs every time, as a screen in another language would bring.

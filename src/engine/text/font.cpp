@@ -12,9 +12,9 @@ namespace {
 
 constexpr const char* FAMILIES_FILE = "scenes/fonts.yaml";
 
-std::string ReadPackageFile(std::string_view name) {
+std::shared_ptr<const Files::MappedFile> MapPackageFile(std::string_view name) {
     try {
-        return Files::Read(Files::Join(Files::PackageDir(), name));
+        return Files::Map(Files::Join(Files::PackageDir(), name));
     } catch (const FileError& error) {
         throw AssetError(error.what());
     }
@@ -31,14 +31,15 @@ const FamilySource& Family(const std::string& name) {
     return found->second;
 }
 
-/// Faces are opened once and kept, as is each file, which the faces of a collection share.
+/// Faces are opened once and kept, as is each file, which the faces of a collection share. A file is mapped, not read:
+/// a face reads little of it, and the pages that it does not read take no memory.
 FontFace& Open(const FaceSource& source) {
     static std::map<FaceSource, std::unique_ptr<FontFace>> faces;
-    static std::map<std::string, std::shared_ptr<const std::string>> files;
+    static std::map<std::string, std::shared_ptr<const Files::MappedFile>> files;
     auto& face = faces[source];
     if (!face) {
         auto& bytes = files[source.file];
-        if (!bytes) bytes = std::make_shared<const std::string>(ReadPackageFile(source.file));
+        if (!bytes) bytes = MapPackageFile(source.file);
         face = std::make_unique<FontFace>(bytes, source.index, source.file + "#" + std::to_string(source.index));
     }
     return *face;

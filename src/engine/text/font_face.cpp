@@ -8,6 +8,7 @@
 
 #include "engine/faults.h"
 #include "engine/text/distance_field.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -50,18 +51,19 @@ struct FontFace::Handles {
     }
 };
 
-FontFace::FontFace(std::shared_ptr<const std::string> fileBytes, int index, std::string faceName)
-    : bytes(std::move(fileBytes)), name(std::move(faceName)), handles(std::make_unique<Handles>()) {
+FontFace::FontFace(std::shared_ptr<const Files::MappedFile> bytes, int index, std::string faceName)
+    : file(std::move(bytes)), name(std::move(faceName)), handles(std::make_unique<Handles>()) {
     Handles& h = *handles;
-    const auto* data = reinterpret_cast<const FT_Byte*>(bytes->data());
-    if (FT_New_Memory_Face(h.library->Get(), data, static_cast<FT_Long>(bytes->size()), index, &h.face) != 0) {
+    const std::string_view whole = file->Bytes();
+    const auto* data = reinterpret_cast<const FT_Byte*>(whole.data());
+    if (FT_New_Memory_Face(h.library->Get(), data, static_cast<FT_Long>(whole.size()), index, &h.face) != 0) {
         h.face = nullptr;
         throw AssetError("The font " + name + " holds no face " + std::to_string(index));
     }
     if (!FT_IS_SCALABLE(h.face)) throw AssetError("The font " + name + " has no outlines");
 
     h.blob =
-        hb_blob_create(bytes->data(), static_cast<unsigned>(bytes->size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+        hb_blob_create(whole.data(), static_cast<unsigned>(whole.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
     h.shapingFace = hb_face_create(h.blob, static_cast<unsigned>(index));
     h.font = hb_font_create(h.shapingFace);
     h.unitsPerEm = static_cast<float>(h.face->units_per_EM);

@@ -8,6 +8,10 @@
 
 #include "engine/geometry.h"
 
+namespace Files {
+class MappedFile;
+}
+
 /// A glyph as HarfBuzz placed it, in ems of the face.
 struct ShapedGlyph {
     unsigned glyph = 0;
@@ -36,7 +40,7 @@ public:
 
     /// `bytes` is the whole file, shared with the other faces of a collection; `index` picks one of them. `name` is
     /// for messages. Throws `AssetError` for a file that holds no such face.
-    FontFace(std::shared_ptr<const std::string> bytes, int index, std::string name);
+    FontFace(std::shared_ptr<const Files::MappedFile> bytes, int index, std::string name);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -57,7 +61,7 @@ public:
 private:
     struct Handles;
 
-    std::shared_ptr<const std::string> bytes;
+    std::shared_ptr<const Files::MappedFile> file;
     std::string name;
     std::unique_ptr<Handles> handles;
     float ascender = 0;
