@@ -183,6 +183,11 @@ TEST_F(WheelJourney, SpinsStopOnTheServersSlotAtBothRatesAndTheAdFreePrizeSkipsT
     EXPECT_TRUE(Scenes::FindActive("ad-free-label"));
     const std::size_t adsBefore = StandIns::ShownAds().size();
     Tap("close");
+    // Meanwhile the map has offered to continue the first game's board; the player turns it down.
+    if (SceneNode* offer = Scenes::FindActive("dialog")) {
+        driver->Tap(offer->Find("close")->WorldBounds().Center());
+        driver->Step(30);
+    }
     PlayAGame();
     EXPECT_EQ(StandIns::ShownAds().size(), adsBefore) << "the game after the prize comes without an interstitial";
     EXPECT_EQ(std::count(StandIns::ShownAds().begin(), StandIns::ShownAds().end(), "interstitial"), 0);

@@ -387,6 +387,10 @@ TEST_F(MainRoadTest, APackForCoinsIsBoughtWithEnoughAndRefusedWithout) {
                     httplib::Params{{"playerId", player}, {"award", "20"}, {"awardBase", "20"}});
     }
     const int before = ServerPlayer()["coin"].AsInt();
+    // The coin store that the refusal opened lies over the pack until it is closed.
+    ASSERT_TRUE(Scenes::FindActive("coin-store"));
+    EXPECT_FALSE(driver->CentreOf("buy"));
+    Tap("close");
     Tap("buy");
     WaitForScene("LevelSelect");
     // The warning of a player without a bound account stays over the picture that opened.

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -12,6 +14,7 @@
 #include "core/saved_game_data.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "engine/widgets/image.h"
 #include "ui/multi_language.h"
 #include "ui_fixture.h"
 
@@ -64,7 +67,60 @@ protected:
     }
 
     const std::map<std::string, std::string> english = EnglishThatGermanChanges();
+
+    /// Every dim of what is loaded that lets a tap through to the screen beneath it: neither the dim nor its parent,
+    /// which spans the dim's whole rectangle, takes taps.
+    static std::vector<std::string> OpenDims(const std::string& where) {
+        std::vector<std::string> found;
+        for (const Image* image : Scenes::FindAll<Image>(Search::All)) {
+            const SceneNode& node = image->Node();
+            if (node.Name() != "dim" || image->catchesTaps || node.IsHitTarget()) continue;
+            if (const SceneNode* parent = node.Parent(); parent && parent->IsHitTarget()) continue;
+            found.push_back(where + ": " + (node.Parent() ? node.Parent()->Name() + "/" : "") + "dim");
+        }
+        return found;
+    }
+
+    /// The templates that can stand alone, each loaded with `visit` called on it and then destroyed.
+    void ForEachTemplate(const std::function<void(const std::string&)>& visit) {
+        int panels = 0;
+        for (const std::string& name : SceneFiles(fs::path(PACKAGE_DIR) / "scenes" / "templates")) {
+            SceneNode* panel = nullptr;
+            try {
+                panel = &Scenes::LoadTemplate(name, nullptr);
+            } catch (const std::exception&) {
+                continue;  // A part of something larger, such as a list's row, that names nodes of its owner.
+            }
+            ++panels;
+            Step(2);
+            visit(name);
+            panel->Destroy();
+            Step();
+        }
+        EXPECT_GT(panels, 12);
+    }
+
+    /// The scenes, each loaded with `visit` called on it.
+    void ForEachScene(const std::function<void(const std::string&)>& visit) {
+        std::vector<std::string> names = SceneFiles(fs::path(PACKAGE_DIR) / "scenes");
+        // Scenes are named like their screens; the other files beside them hold styles, fonts and the screenshot
+        // list.
+        std::erase_if(names,
+                      [](const std::string& name) { return !std::isupper(static_cast<unsigned char>(name[0])); });
+        EXPECT_GT(names.size(), 12u);
+        for (const std::string& name : names) {
+            Scenes::Load(name);
+            Step(3);
+            visit(name);
+        }
+    }
 };
+
+std::string Lines(const std::vector<std::string>& found) {
+    std::string list;
+    for (const std::string& each : found) list += each + "\n";
+    return list;
+}
 
 TEST_F(SceneTextsTest, NoSceneOrTemplateShowsEnglishToAGermanPlayer) {
     ASSERT_GT(english.size(), 100u);
@@ -73,34 +129,21 @@ TEST_F(SceneTextsTest, NoSceneOrTemplateShowsEnglishToAGermanPlayer) {
     SavedGameData::Instance->SetLanguage(Language::German);
     Step();
     std::vector<std::string> found;
-    const fs::path scenes = fs::path(PACKAGE_DIR) / "scenes";
-    int panels = 0;
-    for (const std::string& name : SceneFiles(scenes / "templates")) {
-        SceneNode* panel = nullptr;
-        try {
-            panel = &Scenes::LoadTemplate(name, nullptr);
-        } catch (const std::exception&) {
-            continue;  // A part of something larger, such as a list's row, that names nodes of its owner.
-        }
-        ++panels;
-        Step(2);
-        for (std::string& each : EnglishLeft("template " + name)) found.push_back(std::move(each));
-        panel->Destroy();
-        Step();
-    }
-    EXPECT_GT(panels, 12);
-    std::vector<std::string> names = SceneFiles(scenes);
-    // Scenes are named like their screens; the other files beside them hold styles, fonts and the screenshot list.
-    std::erase_if(names, [](const std::string& name) { return !std::isupper(static_cast<unsigned char>(name[0])); });
-    EXPECT_GT(names.size(), 12u);
-    for (const std::string& name : names) {
-        Scenes::Load(name);
-        Step(3);
-        for (std::string& each : EnglishLeft(name)) found.push_back(std::move(each));
-    }
-    std::string list;
-    for (const std::string& each : found) list += each + "\n";
-    EXPECT_TRUE(found.empty()) << list;
+    ForEachTemplate([&](const std::string& name) {
+        std::ranges::move(EnglishLeft("template " + name), std::back_inserter(found));
+    });
+    ForEachScene([&](const std::string& name) { std::ranges::move(EnglishLeft(name), std::back_inserter(found)); });
+    EXPECT_TRUE(found.empty()) << Lines(found);
+}
+
+TEST_F(SceneTextsTest, EveryDimKeepsTapsFromTheScreenBeneathIt) {
+    Scenes::Load("Loading");
+    Step(2);
+    std::vector<std::string> found;
+    ForEachTemplate(
+        [&](const std::string& name) { std::ranges::move(OpenDims("template " + name), std::back_inserter(found)); });
+    ForEachScene([&](const std::string& name) { std::ranges::move(OpenDims(name), std::back_inserter(found)); });
+    EXPECT_TRUE(found.empty()) << Lines(found);
 }
 
 }  // namespace

@@ -20,11 +20,16 @@ void Image::Describe(Schema<Image>& schema) {
     schema.Field("cornerRadius", &Image::cornerRadius);
     schema.Field("borderScale", &Image::borderScale);
     schema.Field("hollow", &Image::hollow);
+    schema.Field("catchesTaps", &Image::catchesTaps);
 }
 
 void Image::SetSprite(SpritePtr value) {
     sprite = std::move(value);
     if (sprite && Enabled() && Node().ActiveInHierarchy()) sprite->Prepare();
+}
+
+void Image::Awake() {
+    if (catchesTaps) Node().SetHitTarget(true);
 }
 
 void Image::OnEnable() {

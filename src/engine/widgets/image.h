@@ -31,8 +31,12 @@ public:
     /// A sliced sprite without its middle: for a shadow under something opaque or an outline, whose middle would only
     /// cost filling pixels that nothing shows.
     bool hollow = false;
+    /// Takes the taps on its rectangle, so that none reaches what lies beneath: for the dim behind a dialog. A tap
+    /// still goes to a handler on the node or above it.
+    bool catchesTaps = false;
 
 private:
+    void Awake() override;
     void OnEnable() override;
     void Paint(DrawList& list, Color shownColor) override;
 

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/input/pointer_event.h"
 #include "engine/scene/schema.h"
+#include "engine/widgets/register.h"
 #include "support/stage_fixture.h"
 
 using ::testing::ElementsAre;
@@ -116,6 +117,33 @@ TEST_F(PointerTest, HiddenNodesAndCancelledTouchesGetNoClick) {
     nodes[1]->SetActive(true);
     Tap({900, 1500});
     EXPECT_THAT(journal, ElementsAre("item.down", "item.up 500", "cover.down", "cover.up 900", "cover.click 900"));
+}
+
+TEST_F(PointerTest, AnImageThatCatchesTapsKeepsThemFromWhatLiesBeneathButNotFromItsOwner) {
+    RegisterEngineComponents();
+    std::vector<SceneNode*> dims = Build(R"(
+- {name: plain, anchor: stretch, Image: {}}
+- {name: dim, anchor: stretch, active: false, Image: {catchesTaps: true}}
+- name: dialog
+  anchor: stretch
+  active: false
+  Key: {label: dialog}
+  children:
+    - {name: dim, anchor: stretch, Image: {catchesTaps: true}}
+)");
+    Step();
+    Tap(centre);
+    EXPECT_THAT(journal, ElementsAre("item.down", "item.up 500", "item.click 500")) << "a plain image lets taps by";
+    journal.clear();
+    dims[1]->SetActive(true);
+    Step();
+    Tap(centre);
+    EXPECT_THAT(journal, ElementsAre());
+    dims[1]->SetActive(false);
+    dims[2]->SetActive(true);
+    Step();
+    Tap(centre);
+    EXPECT_THAT(journal, ElementsAre("dialog.down", "dialog.up 500", "dialog.click 500"));
 }
 
 TEST_F(PointerTest, AClickMayDestroyItsOwnNode) {
