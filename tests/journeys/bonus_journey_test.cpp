@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/global_store.h"
+#include "engine/widgets/button.h"
 #include "menu_journey.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
@@ -191,6 +192,30 @@ TEST_F(WheelJourney, SpinsStopOnTheServersSlotAtBothRatesAndTheAdFreePrizeSkipsT
     PlayAGame();
     EXPECT_EQ(StandIns::ShownAds().size(), adsBefore) << "the game after the prize comes without an interstitial";
     EXPECT_EQ(std::count(StandIns::ShownAds().begin(), StandIns::ShownAds().end(), "interstitial"), 0);
+}
+
+TEST_F(WheelJourney, AWheelWhoseSpinFoundNoServerCanStillBeClosed) {
+    PrefsStore::SetFloat("extra-bonus-timer", 0);
+    PrefsStore::Save();
+    PlayFromTitle();
+    Tap("wheel-entry");
+    StandIns::SetOnline(false);
+    Tap("spin");
+    SceneNode* notice = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (notice = Scenes::FindActive("msg-box-1")) != nullptr; }));
+    EXPECT_EQ(TextOf("msg-box-1/panel/message"), "Request server failed");
+    StandIns::SetOnline(true);
+    // The player turns down the offer to try again, and leaves the wheel.
+    driver->Step(60);
+    ASSERT_TRUE(notice->Find("close")->ActiveInHierarchy());
+    driver->Tap(notice->Find("close")->WorldBounds().Center());
+    driver->Step(30);
+    EXPECT_EQ(Wheel().State(), ExtraBonusSpin::NONE);
+    EXPECT_FALSE(Scenes::FindActive("msg-box-1"));
+    EXPECT_TRUE(Scenes::FindActive("wheel")->Find("close")->Get<Button>()->Interactable());
+    driver->Tap(Scenes::FindActive("wheel")->Find("close")->WorldBounds().Center());
+    driver->Step(30);
+    EXPECT_FALSE(Scenes::FindActive("wheel"));
 }
 
 }  // namespace

@@ -150,36 +150,43 @@ void ExtraBonusSpin::RequestExtraBonus(bool complete, bool ads) {
     EnableButtons(false);
     LogEventService::LogEvent(ads ? "spin_ads_done" : "spin_free");
     Ref<ExtraBonusSpin> self(this);
-    RequestingLayer::Instance->Request("v2/award/extra_bonus", {{"playerId", SavedGameData::Instance->playerId}},
-                                       [self, ads](const std::optional<std::string>& text) {
-                                           if (!self) return 0;
-                                           // Whenever a request ends without a spin, the wheel's buttons come back, so
-                                           // that it can be closed.
-                                           if (!text) {
-                                               self->EnableButtons(true);
-                                               return 0;
-                                           }
-                                           const std::optional<WheelSpin::Reply> reply = WheelSpin::ReadReply(
-                                               *text, static_cast<int>(self->listRewardConfig.size()));
-                                           if (!reply) {
-                                               self->EnableButtons(true);
-                                               return -1;
-                                           }
-                                           if (reply->ret < 0) {
-                                               self->EnableButtons(true);
-                                               return reply->ret;
-                                           }
-                                           if (ads) LogEventService::LogEvent("spin_ads_reward");
-                                           int coin = 0;
-                                           if (reply->award <= 0) {
-                                               GlobalStore::Instance->SetTempRemoveAdsTimer(reply->seconds);
-                                           } else {
-                                               coin = reply->coin;
-                                           }
-                                           self->EnableButtons(false);
-                                           self->OnSpin(coin, reply->award, reply->idx, ads);
-                                           return 0;
-                                       });
+    // A failed request asks whether to try again; a player who closes that box instead gets the buttons back, and
+    // with them the way out of the wheel.
+    const auto closed = [self](const std::optional<std::string>&) {
+        if (self) self->EnableButtons(true);
+    };
+    RequestingLayer::Instance->Request(
+        "v2/award/extra_bonus", {{"playerId", SavedGameData::Instance->playerId}},
+        [self, ads](const std::optional<std::string>& text) {
+            if (!self) return 0;
+            // Whenever a request ends without a spin, the wheel's buttons come back, so
+            // that it can be closed.
+            if (!text) {
+                self->EnableButtons(true);
+                return 0;
+            }
+            const std::optional<WheelSpin::Reply> reply =
+                WheelSpin::ReadReply(*text, static_cast<int>(self->listRewardConfig.size()));
+            if (!reply) {
+                self->EnableButtons(true);
+                return -1;
+            }
+            if (reply->ret < 0) {
+                self->EnableButtons(true);
+                return reply->ret;
+            }
+            if (ads) LogEventService::LogEvent("spin_ads_reward");
+            int coin = 0;
+            if (reply->award <= 0) {
+                GlobalStore::Instance->SetTempRemoveAdsTimer(reply->seconds);
+            } else {
+                coin = reply->coin;
+            }
+            self->EnableButtons(false);
+            self->OnSpin(coin, reply->award, reply->idx, ads);
+            return 0;
+        },
+        closed);
 }
 
 void ExtraBonusSpin::OnSpin(int coin, int award, int awardIdx, bool ads) {
