@@ -49,7 +49,8 @@ constexpr Size SIZES[] = {
     {"tablet", {1536, 2048}, {768, 1024}},
 };
 
-constexpr int SETTLE_FRAMES = 90;  // Long enough for every opening animation.
+constexpr int TAP_PATIENCE_FRAMES = 600;  // Ten seconds for whatever lies over a control to go.
+constexpr int SETTLE_FRAMES = 90;         // Long enough for every opening animation.
 
 /// Calls "Class::Handler" on every running component of that class, as the game would, with the entry's value.
 void Call(const Data& handler, const Data* value) {
@@ -110,11 +111,16 @@ void Forget(const Data& entry) {
     for (const Data* key : keys->Items()) PrefsStore::DeleteKey(key->Text());
 }
 
-/// Taps on the named nodes, each followed by time for its animation.
+/// Taps on the named nodes, each once a finger can reach it (a panel may still lie over it for a while), and each
+/// followed by time for its animation.
 void TapAll(Driver& driver, const Data* taps, const std::string& where) {
     if (!taps) return;
     for (const Data* name : taps->Items()) {
-        const auto centre = driver.CentreOf(name->Text());
+        auto centre = driver.CentreOf(name->Text());
+        for (int frame = 0; !centre && frame < TAP_PATIENCE_FRAMES; ++frame) {
+            driver.Step();
+            centre = driver.CentreOf(name->Text());
+        }
         if (!centre) name->Fail("nothing named \"" + name->Text() + "\" can be tapped in " + where);
         driver.Tap(*centre);
         driver.Step(SETTLE_FRAMES);
