@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <random>
 
@@ -56,7 +57,7 @@ bool LeaksFound() {
 #endif
 }
 
-constexpr double MEMORY_GROWTH_ALLOWED = 1.25;  // Of the heap, from the early scene changes to the last ones.
+constexpr double MEMORY_GROWTH_ALLOWED = 1.25;  // Of the heap on the map, from early on to the end.
 constexpr int CHANGES_FOR_MEMORY_CHECK = 500;
 
 }  // namespace
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
     app.add_option("--minutes", minutes, "How long to play");
     app.add_option("--inputs", inputs, "How many inputs to make at the most");
     app.add_option("--seed", seed, "Of the player and of the game");
+    std::string memoryLog;
+    app.add_option("--memory-log", memoryLog, "A file for the heap at each scene change, a line each");
     CLI11_PARSE(app, argc, argv);
 
     std::cout << "soak: seed " << seed << std::endl;
@@ -89,10 +92,15 @@ int main(int argc, char** argv) {
         }
         fs::remove_all(work);
         if (report.failure.empty() && LeaksFound()) report.failure = "memory leaked (above)";
+        if (!memoryLog.empty()) {
+            std::ofstream log(memoryLog);
+            for (const SoakPlayer::MemoryReading& reading : report.memory)
+                log << reading.scene << ' ' << reading.kilobytes << '\n';
+        }
         std::cout << "soak: " << report.inputs << " inputs, " << report.sceneChanges << " scene changes";
         if (report.firstMemoryKb > 0) {
-            std::cout << ", heap " << report.firstMemoryKb / 1024 << " MB over the early scene changes and "
-                      << report.lastMemoryKb / 1024 << " MB over the last";
+            std::cout << ", heap " << report.firstMemoryKb / 1024 << " MB on arriving at the map early on and "
+                      << report.lastMemoryKb / 1024 << " MB at the end";
         }
         std::cout << std::endl;
         if (!report.failure.empty()) {

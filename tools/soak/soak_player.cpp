@@ -1,8 +1,8 @@
 #include "soak_player.h"
 
+#include <malloc.h>
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <set>
 #include <vector>
 
@@ -18,10 +18,12 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // NOLINT(bug
 
 namespace {
 
-// The memory is read at every scene change; the median of the readings from the 50th change to the 150th is set
-// beside that of the last 100, so that the screen of one reading or another does not decide.
-constexpr std::ptrdiff_t MEMORY_WARM_CHANGES = 50;
-constexpr std::ptrdiff_t MEMORY_WINDOW = 100;
+// The memory is read at every scene change. What is set side by side are the readings on arriving at the map, where
+// every road of the game comes back, so that what one screen or another holds does not decide: the median of the
+// 20th to the 50th arrival beside that of the last 30, once the caches of the package's pictures and faces are warm.
+constexpr const char* MEMORY_SCENE = "World";
+constexpr std::ptrdiff_t MEMORY_WARM_ARRIVALS = 20;
+constexpr std::ptrdiff_t MEMORY_WINDOW = 30;
 // Inputs in one scene after which the player mostly looks for the way out: a random finger on a board of 900 pieces
 // would otherwise stay there for hours, and the memory check needs many scene changes.
 constexpr std::uint64_t RESTLESS_INPUTS = 300;
@@ -30,17 +32,14 @@ constexpr double WAY_OUT_SHARE = 0.3;
 // that cannot be left.
 constexpr std::uint64_t STUCK_INPUTS = 20'000;
 
-/// What the heap holds now: under the address sanitizer its live allocations, which leave out what it keeps back
-/// from reuse for a while; otherwise the resident memory.
+/// What the heap holds now in live allocations: under the address sanitizer without what it keeps back from reuse
+/// for a while, otherwise without what the allocator keeps free.
 long MemoryKilobytes() {
 #if defined(__SANITIZE_ADDRESS__)
     return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
 #else
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
-    }
-    return 0;
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
 #endif
 }
 
@@ -77,10 +76,14 @@ SoakPlayer::Report SoakPlayer::Play(std::uint64_t inputs, double seconds) {
         }
     }
     stage.afterSceneSwap = before;
-    if (std::ssize(memory) >= MEMORY_WARM_CHANGES + 2 * MEMORY_WINDOW) {
-        const auto warm = memory.begin() + MEMORY_WARM_CHANGES;
+    std::vector<long> arrivals;
+    for (const MemoryReading& reading : report.memory) {
+        if (reading.scene == MEMORY_SCENE) arrivals.push_back(reading.kilobytes);
+    }
+    if (std::ssize(arrivals) >= MEMORY_WARM_ARRIVALS + 2 * MEMORY_WINDOW) {
+        const auto warm = arrivals.begin() + MEMORY_WARM_ARRIVALS;
         report.firstMemoryKb = Median({warm, warm + MEMORY_WINDOW});
-        report.lastMemoryKb = Median({memory.end() - MEMORY_WINDOW, memory.end()});
+        report.lastMemoryKb = Median({arrivals.end() - MEMORY_WINDOW, arrivals.end()});
     }
     return report;
 }
@@ -212,6 +215,6 @@ void SoakPlayer::Check(const char* after) {
         swapsSeen = sceneSwaps;
         inputsInScene = 0;
         ++report.sceneChanges;
-        memory.push_back(MemoryKilobytes());
+        report.memory.push_back({scene, MemoryKilobytes()});
     }
 }

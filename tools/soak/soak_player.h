@@ -10,12 +10,19 @@
 
 class SoakPlayer {
 public:
+    /// The heap as the player arrived at a scene.
+    struct MemoryReading {
+        std::string scene;
+        long kilobytes = 0;
+    };
+
     struct Report {
         std::uint64_t inputs = 0;
         int sceneChanges = 0;
-        long firstMemoryKb = 0;  // Medians of the readings at the scene changes after the first 50, and of the last
-        long lastMemoryKb = 0;   // ones; 0 when there were too few changes.
-        std::string failure;     // Empty when all went well.
+        long firstMemoryKb = 0;  // Medians of the readings on arriving at the map, early on and at the end; 0 when
+        long lastMemoryKb = 0;   // there were too few arrivals.
+        std::vector<MemoryReading> memory;  // At each scene change.
+        std::string failure;                // Empty when all went well.
     };
 
     SoakPlayer(Driver& driver, unsigned seed) : driver(driver), random(seed) {}
@@ -49,6 +56,5 @@ private:
     int sceneSwaps = 0;  // Every scene that was built, the same one again included.
     int swapsSeen = 0;
     std::uint64_t inputsInScene = 0;
-    std::vector<long> memory;  // At each scene change.
     bool online = true;
 };
