@@ -13,6 +13,8 @@ namespace {
 constexpr int RGBA_BYTES = 4;
 constexpr int RGB565_BYTES = 2;
 constexpr int OPAQUE_ALPHA = 255;
+/// How many rows of zeros clear a new grey texture at a time.
+constexpr int CLEARED_ROWS = 64;
 
 std::vector<std::uint8_t> Premultiplied(std::vector<std::uint8_t> pixels) {
     for (std::size_t i = 0; i + 3 < pixels.size(); i += RGBA_BYTES) {
@@ -78,15 +80,12 @@ std::shared_ptr<Texture> Texture::Create(Bitmap bitmap, int levels) {
         if (width == 1 && height == 1) break;
         texture->levels.push_back(HalvedLevel(texture->levels.back(), width, height));
     }
-    texture->staleToRow = texture->height;
     return texture;
 }
 
 std::shared_ptr<Texture> Texture::CreateGrey(int width, int height) {
-    std::shared_ptr<Texture> texture(new Texture(width, height, Format::Grey));
-    texture->levels.emplace_back(static_cast<std::size_t>(width) * height, std::uint8_t{0});
-    texture->staleToRow = height;
-    return texture;
+    if (width <= 0 || height <= 0) throw std::invalid_argument("A grey texture needs a size");
+    return std::shared_ptr<Texture>(new Texture(width, height, Format::Grey));
 }
 
 Texture::Texture(int pixelsWide, int pixelsHigh, Format pixelFormat)
@@ -109,19 +108,17 @@ void Texture::Patch(int x, int y, int patchWidth, int patchHeight, const std::ui
         throw std::out_of_range("A patch must lie on a grey texture");
     }
     if (patchWidth == 0 || patchHeight == 0) return;
-    auto& pixels = levels.front();
+    GreyPatch& patch = patches.emplace_back(GreyPatch{x, y, patchWidth, patchHeight, {}});
+    patch.pixels.resize(static_cast<std::size_t>(patchWidth) * patchHeight);
     for (int row = 0; row < patchHeight; ++row) {
         std::copy_n(grey + static_cast<std::ptrdiff_t>(row) * stride, patchWidth,
-                    pixels.begin() + static_cast<std::ptrdiff_t>(y + row) * width + x);
-    }
-    if (staleFromRow == staleToRow) {
-        staleFromRow = y;
-        staleToRow = y + patchHeight;
-    } else {
-        staleFromRow = std::min(staleFromRow, y);
-        staleToRow = std::max(staleToRow, y + patchHeight);
+                    patch.pixels.begin() + static_cast<std::ptrdiff_t>(row) * patchWidth);
     }
     MarkChanged();
+}
+
+bool Texture::Lost() const {
+    return format == Format::Grey && glName != 0 && glContext != GlContext::Current();
 }
 
 void Texture::MarkChanged() {
@@ -137,10 +134,8 @@ unsigned Texture::GlName() {
         // The name belonged to a context that has gone; what it held went with it.
         glName = 0;
         glContext = GlContext::Current();
-        staleFromRow = 0;
-        staleToRow = height;
     }
-    if (glName == 0 || staleFromRow != staleToRow) Upload();
+    if (glName == 0 || !patches.empty()) Upload();
     return glName;
 }
 
@@ -167,17 +162,26 @@ void Texture::Upload() {
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 
-    if (levels.empty()) {
+    if (format == Format::Grey) {
+        if (fresh) {
+            // Cleared, as what lies between patches must read as nothing.
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+            const int band = std::min(height, CLEARED_ROWS);
+            const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(width) * band, 0);
+            for (int row = 0; row < height; row += band) {
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, std::min(band, height - row), GL_RED,
+                                GL_UNSIGNED_BYTE, zeros.data());
+            }
+        }
+        for (const GreyPatch& patch : patches) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, GL_RED, GL_UNSIGNED_BYTE,
+                            patch.pixels.data());
+        }
+        patches.clear();
+        patches.shrink_to_fit();
+    } else if (levels.empty()) {
         // Drawn into, never uploaded; a lost context takes its pixels along.
         if (fresh) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    } else if (format == Format::Grey) {
-        const auto& pixels = levels.front();
-        if (fresh) {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
-        } else {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleFromRow, width, staleToRow - staleFromRow, GL_RED,
-                            GL_UNSIGNED_BYTE, pixels.data() + static_cast<std::size_t>(staleFromRow) * width);
-        }
     } else {
         for (std::size_t level = 0; level < levels.size(); ++level) {
             const int levelWidth = LevelSide(width, static_cast<int>(level));
@@ -195,5 +199,4 @@ void Texture::Upload() {
         levels.shrink_to_fit();
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    staleFromRow = staleToRow = 0;
 }

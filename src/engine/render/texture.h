@@ -17,7 +17,8 @@ public:
 
     static std::shared_ptr<Texture> Create(Bitmap bitmap, int levels = ALL_LEVELS);
 
-    /// One channel, empty at first and filled with `Patch`.
+    /// One channel, empty at first and filled with `Patch`. Its pixels live on the graphics card alone, so they go
+    /// with the context that they were sent to: see `Lost`.
     static std::shared_ptr<Texture> CreateGrey(int width, int height);
 
     Texture(const Texture&) = delete;
@@ -30,7 +31,11 @@ public:
     void Compress();
     bool IsCompressed() const { return format == Format::Rgb565; }
 
+    /// Copies the pixels, which wait for the next drawing to go to the card.
     void Patch(int x, int y, int patchWidth, int patchHeight, const std::uint8_t* grey, int stride);
+
+    /// A grey texture whose patches went to a context that has gone since: it is empty now.
+    bool Lost() const;
 
     /// Differs between any two textures, and after any change to one.
     std::uint64_t Version() const { return version; }
@@ -52,9 +57,16 @@ private:
     int height;
     Format format;
     bool opaque = false;
-    std::vector<std::vector<std::uint8_t>> levels;  // Premultiplied; dropped after the upload, except for `Grey`.
-    int staleFromRow = 0;
-    int staleToRow = 0;
+    struct GreyPatch {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> pixels;
+    };
+
+    std::vector<std::vector<std::uint8_t>> levels;  // Premultiplied; dropped after the upload.
+    std::vector<GreyPatch> patches;                 // `Grey`: waiting for the upload.
     unsigned glName = 0;
     int glContext = 0;
     std::uint64_t version = 0;

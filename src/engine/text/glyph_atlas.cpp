@@ -1,5 +1,7 @@
 #include "engine/text/glyph_atlas.h"
 
+#include <algorithm>
+
 namespace {
 
 /// Between glyphs, so that smoothing at one's edge reads nothing of the next.
@@ -13,6 +15,11 @@ GlyphAtlas& GlyphAtlas::Shared() {
 }
 
 const AtlasGlyph& GlyphAtlas::Find(const FontFace& face, unsigned glyph) {
+    if (std::any_of(pages.begin(), pages.end(), [](const Page& page) { return page.texture->Lost(); })) {
+        // The pages' pixels went with the graphics context; every glyph is drawn again as it is asked for.
+        pages.clear();
+        glyphs.clear();
+    }
     const auto key = std::make_pair(&face, glyph);
     auto found = glyphs.find(key);
     if (found == glyphs.end()) found = glyphs.emplace(key, Add(face, glyph)).first;

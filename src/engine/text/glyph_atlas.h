@@ -18,7 +18,8 @@ struct AtlasGlyph {
 };
 
 /// The distance fields of every glyph drawn so far, in grey pages that the text material reads. A glyph is drawn
-/// once for every size and every outline.
+/// once for every size and every outline. What `Find` returns holds until the graphics context changes, so it is
+/// asked for again at every drawing.
 class GlyphAtlas {
 public:
     static constexpr int PAGE_SIZE = 2048;

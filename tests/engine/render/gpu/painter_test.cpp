@@ -3,6 +3,8 @@
 #include "engine/faults.h"
 #include "engine/render/gpu/gl_fixture.h"
 #include "engine/render/shader_program.h"
+#include "engine/text/font.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/widgets/image_shapes.h"
 
 namespace {
@@ -159,7 +161,7 @@ TEST_F(PainterTest, ARenderTextureDrawnIntoAnotherKeepsItsTopAtTheTop) {
     EXPECT_THAT(At(pixels, 10, 10), NearRgb(BLACK));
 }
 
-TEST_F(PainterTest, TexturesSurviveANewContext) {
+TEST_F(PainterTest, AGreyTextureGoesWithItsContextAndTheGlyphAtlasDrawsItsGlyphsAgain) {
     const auto grey = Texture::CreateGrey(4, 4);
     const std::array<std::uint8_t, 16> full = {255, 255, 255, 255, 255, 255, 255, 255,
                                                255, 255, 255, 255, 255, 255, 255, 255};
@@ -167,11 +169,35 @@ TEST_F(PainterTest, TexturesSurviveANewContext) {
     list.Use(nullptr, grey.get());
     list.AddRect({}, Whole(), {0, 1}, {1, 0}, OPAQUE_RED);
     EXPECT_THAT(At(Render(list), 5, 5), NearRgb(RED));
+    EXPECT_FALSE(grey->Lost());
+
+    // A glyph's page has gone to the card in this context too.
+    const FontPtr font = Font::Load("default");
+    const FontFace& face = font->MainFace(FontWeight::Bold);
+    const unsigned glyph = face.Shape(U"W", 0, 1).at(0).glyph;
+    const AtlasGlyph first = GlyphAtlas::Shared().Find(face, glyph);
+    ASSERT_NE(first.texture, nullptr);
+    first.texture->Bind();
+    EXPECT_FALSE(first.texture->Lost());
 
     painter.reset();
     painter.emplace();
     target = RenderTexture::Create(SIDE, SIDE);
-    EXPECT_THAT(At(Render(list), 5, 5), NearRgb(RED));
+    EXPECT_TRUE(grey->Lost());
+
+    const AtlasGlyph again = GlyphAtlas::Shared().Find(face, glyph);
+    ASSERT_NE(again.texture, nullptr);
+    EXPECT_FALSE(again.texture->Lost());
+    // Drawn at the glyph's middle column, where a W has ink at every height.
+    DrawList text;
+    text.Begin(Whole());
+    text.Use(nullptr, again.texture);
+    const Vec2 middle = (again.uvTopLeft + again.uvBottomRight) * 0.5f;
+    text.AddRect({}, Whole(), {middle.x, again.uvBottomRight.y}, {middle.x, again.uvTopLeft.y}, OPAQUE_RED);
+    const Bitmap pixels = Render(text);
+    int inked = 0;
+    for (int y = 0; y < SIDE; ++y) inked += At(pixels, 32, y)[0] > 0 ? 1 : 0;
+    EXPECT_GT(inked, 0);
 }
 
 TEST_F(PainterTest, AMissingShaderIsAnAssetErrorThatNamesTheFile) {
