@@ -20,7 +20,9 @@ void PackDownloader::DownloadPack(const std::string& packId) {
     if (find(packId) || !queries.insert(packId).second) return;
     RequestingLayer::Instance->Request(
         Const::API_PHOTO_QUERY_PACK, {{"playerId", SavedGameData::Instance->playerId}, {"packId", packId}},
-        Bind(this, [this, packId](const std::optional<std::string>& result) { return onQueryReply(packId, result); }));
+        Bind(this, [this, packId](const std::optional<std::string>& result) { return onQueryReply(packId, result); }),
+        // A player who closes the box of a failed query, rather than try again, can press download again later.
+        Bind(this, [this, packId](const std::optional<std::string>&) { queries.erase(packId); }));
 }
 
 int PackDownloader::onQueryReply(const std::string& packId, const std::optional<std::string>& result) {

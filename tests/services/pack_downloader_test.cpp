@@ -107,6 +107,23 @@ TEST_F(PackDownloaderTest, BadListRegistersNothingAndOffersTheQueryAgain) {
     EXPECT_TRUE(Fetched().empty());
 }
 
+TEST_F(PackDownloaderTest, AFailedQueryWhoseBoxIsClosedCanBeAskedForAgain) {
+    server.On("/api/v1/photo/query_pack", ScriptedServer::Reply::Status(503));
+    PackDownloader::Instance->DownloadPack("5");
+    Step(3);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(BoxText(*Boxes()[0]), "Request server failed");
+    Boxes()[0]->OnClickClose();
+    Step();
+
+    server.Otherwise([](const ScriptedServer::Request&) { return ScriptedServer::Reply{.body = Jpeg()}; });
+    Answer(R"({"1":{"fn":"aa","size":900}})");
+    PackDownloader::Instance->DownloadPack("5");
+    StepSeconds(1);
+    EXPECT_EQ(server.Requests("/api/v1/photo/query_pack").size(), 2u);
+    EXPECT_EQ(Fetched(), (std::vector<std::string>{"/cdn/thumbs/5-1.jpg", "/cdn/photos/aa.jpg"}));
+}
+
 TEST_F(PackDownloaderTest, PackAlreadyCachedIsRecordedWithoutATransfer) {
     for (const char* path : {"thumbs/5-1.jpg", "photos/aa.jpg", "thumbs/5-2.jpg", "photos/bb.jpg"}) {
         Files::Write(CachePaths::ImageFile(path), Jpeg());

@@ -110,7 +110,6 @@ void UILoginAward::RequestLoginAward(bool ads) {
     RequestingLayer::Instance->Request(
         ads ? "v1/award/daily_award_ads" : "v1/award/daily_award", {{"playerId", SavedGameData::Instance->playerId}},
         [self, ads](const std::optional<std::string>& text) {
-            if (!text) return 0;
             try {
                 const JsonValue json = JsonValue::Parse(*text);
                 const int ret = json["ret"].AsInt();

@@ -166,7 +166,6 @@ void UISettingMenu::GoogleLogin(Button* button, UISettingMenu* menu) {
         RequestingLayer::Instance->Request("v2/user/google_bind",
                                            {{"player_id", SavedGameData::Instance->playerId}, {"id_token", *token}},
                                            [menuRef](const std::optional<std::string>& reply) {
-                                               if (!reply) return 0;
                                                const int r = ProcessLoginReply(JsonValue::Parse(*reply));
                                                if (r == -1) {
                                                    LogEventService::LogEvent("menu_google_login_error_v2");

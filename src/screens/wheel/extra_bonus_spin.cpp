@@ -159,12 +159,6 @@ void ExtraBonusSpin::RequestExtraBonus(bool complete, bool ads) {
         "v2/award/extra_bonus", {{"playerId", SavedGameData::Instance->playerId}},
         [self, ads](const std::optional<std::string>& text) {
             if (!self) return 0;
-            // Whenever a request ends without a spin, the wheel's buttons come back, so
-            // that it can be closed.
-            if (!text) {
-                self->EnableButtons(true);
-                return 0;
-            }
             const std::optional<WheelSpin::Reply> reply =
                 WheelSpin::ReadReply(*text, static_cast<int>(self->listRewardConfig.size()));
             if (!reply) {
