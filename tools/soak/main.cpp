@@ -10,52 +10,19 @@
 
 #include "local_server.h"
 #include "soak_player.h"
+#include "support/held_libraries.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <dlfcn.h>
-#include <link.h>
-#include <sanitizer/lsan_interface.h>
-
 // The graphics driver holds allocations to the end of the process and drops its hold as it is unloaded, so a leak
 // check at exit would count them as the game's. The soak checks once the game has gone and the driver is still there.
 extern "C" const char* __lsan_default_options() {  // NOLINT(bugprone-reserved-identifier)
     return "leak_check_at_exit=0";
-}
-
-// SDL is built without frame pointers, so a trace that starts in it ends there and cannot show who asked; it keeps
-// one small block of its own to the end.
-extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "leak:libSDL2\n";
 }
 #endif
 
 namespace fs = std::filesystem;
 
 namespace {
-
-/// Keeps every library that is loaded now, the graphics driver among them, loaded until the process ends, so that
-/// what it allocated stays reachable through its own variables when the leak check runs.
-void HoldLoadedLibraries() {
-#if defined(__SANITIZE_ADDRESS__)
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void*) {
-            if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
-                dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-            }
-            return 0;
-        },
-        nullptr);
-#endif
-}
-
-/// Whether memory that nothing points to any longer is left; the sanitizer prints where it was allocated.
-bool LeaksFound() {
-#if defined(__SANITIZE_ADDRESS__)
-    return __lsan_do_recoverable_leak_check() != 0;
-#else
-    return false;
-#endif
-}
 
 constexpr double MEMORY_GROWTH_ALLOWED = 1.25;  // Of the heap on the map, from early on to the end.
 constexpr int CHANGES_FOR_MEMORY_CHECK = 500;
