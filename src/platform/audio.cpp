@@ -34,6 +34,8 @@ public:
         voice.secondsLeft = Seconds(voice.clip);
         if (looping) voice.secondsLeft = std::numeric_limits<double>::infinity();
         if (Environment::Get().unattended) {
+            // A long unattended run, such as the random player's, keeps only the latest.
+            if (played.size() >= 2 * PLAYED_KEPT) played.erase(played.begin(), played.begin() + PLAYED_KEPT);
             played.push_back(voice.clip);
         } else {
             if (!speaker) speaker.emplace();

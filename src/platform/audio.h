@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,7 +45,9 @@ float ClipSeconds(std::string_view clip);
 /// Silences every player, without changing its volume.
 void SetMuted(bool muted);
 
-/// Every clip started so far, in order. Kept in an unattended run only.
+/// The clips started lately, in order: every one of the last `PLAYED_KEPT` at least, and at most twice as many; the
+/// oldest go first. Kept in an unattended run only.
+inline constexpr std::size_t PLAYED_KEPT = 1000;
 const std::vector<std::string>& Played();
 
 /// The clips that sound at this moment: started, and neither paused nor over.

@@ -70,6 +70,18 @@ TEST_F(AudioManagerTest, EffectsFollowTheSwitchButTheLineClearFollowsTheStoredOn
     EXPECT_EQ(played, (std::vector<std::string>{"sounds/clear.wav", "sounds/award-1.wav", "sounds/shape-put.wav"}));
 }
 
+TEST_F(AudioManagerTest, AnUnattendedRunKeepsTheLatestClipsAndNoMore) {
+    SavedGameData::SetSoundOn(true);
+    AudioManager& audio = Start();
+    for (std::size_t i = 0; i < 3 * Audio::PLAYED_KEPT; ++i) audio.PlayUIClick();
+    audio.PlaySoundOneShot(audio.coinAward);
+    const std::vector<std::string>& played = Audio::Played();
+    EXPECT_GE(played.size(), Audio::PLAYED_KEPT);
+    EXPECT_LE(played.size(), 2 * Audio::PLAYED_KEPT);
+    EXPECT_EQ(played.back(), "sounds/coin.wav");
+    EXPECT_EQ(played[played.size() - 2], "sounds/click.wav");
+}
+
 TEST_F(AudioManagerTest, AFadeEndsAtItsTargetAndReturnsWhereItStarted) {
     AudioManager& audio = Start();
     audio.FadeInBG(0.1f, 0.8f);
