@@ -169,8 +169,8 @@ void Texture::Upload() {
             const int band = std::min(height, CLEARED_ROWS);
             const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(width) * band, 0);
             for (int row = 0; row < height; row += band) {
-                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, std::min(band, height - row), GL_RED,
-                                GL_UNSIGNED_BYTE, zeros.data());
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, std::min(band, height - row), GL_RED, GL_UNSIGNED_BYTE,
+                                zeros.data());
             }
         }
         for (const GreyPatch& patch : patches) {
