@@ -20,10 +20,13 @@ namespace {
 
 // The memory is read at every scene change. What is set side by side are the readings on arriving at the map, where
 // every road of the game comes back, so that what one screen or another holds does not decide: the median of the
-// 20th to the 50th arrival beside that of the last 30, once the caches of the package's pictures and faces are warm.
+// second tenth of the arrivals, once the caches of the package's pictures and faces are warm, beside that of the last
+// tenth. Tenths of the run, not a fixed number of arrivals: for dozens of scene changes at a time every screen can hold
+// some tens of megabytes more and then let them go, and a short window that falls on such a stretch says nothing of a
+// leak.
 constexpr const char* MEMORY_SCENE = "World";
-constexpr std::ptrdiff_t MEMORY_WARM_ARRIVALS = 20;
-constexpr std::ptrdiff_t MEMORY_WINDOW = 30;
+constexpr std::ptrdiff_t MEMORY_PARTS = 10;
+constexpr std::ptrdiff_t MEMORY_LEAST_ARRIVALS = 5 * MEMORY_PARTS;
 // Inputs in one scene after which the player mostly looks for the way out: a random finger on a board of 900 pieces
 // would otherwise stay there for hours, and the memory check needs many scene changes.
 constexpr std::uint64_t RESTLESS_INPUTS = 300;
@@ -80,10 +83,10 @@ SoakPlayer::Report SoakPlayer::Play(std::uint64_t inputs, double seconds) {
     for (const MemoryReading& reading : report.memory) {
         if (reading.scene == MEMORY_SCENE) arrivals.push_back(reading.kilobytes);
     }
-    if (std::ssize(arrivals) >= MEMORY_WARM_ARRIVALS + 2 * MEMORY_WINDOW) {
-        const auto warm = arrivals.begin() + MEMORY_WARM_ARRIVALS;
-        report.firstMemoryKb = Median({warm, warm + MEMORY_WINDOW});
-        report.lastMemoryKb = Median({arrivals.end() - MEMORY_WINDOW, arrivals.end()});
+    if (std::ssize(arrivals) >= MEMORY_LEAST_ARRIVALS) {
+        const std::ptrdiff_t part = std::ssize(arrivals) / MEMORY_PARTS;
+        report.firstMemoryKb = Median({arrivals.begin() + part, arrivals.begin() + 2 * part});
+        report.lastMemoryKb = Median({arrivals.end() - part, arrivals.end()});
     }
     return report;
 }

@@ -19,8 +19,8 @@ public:
     struct Report {
         std::uint64_t inputs = 0;
         int sceneChanges = 0;
-        long firstMemoryKb = 0;  // Medians of the readings on arriving at the map, early on and at the end; 0 when
-        long lastMemoryKb = 0;   // there were too few arrivals.
+        long firstMemoryKb = 0;  // Medians of the readings on arriving at the map, in the second tenth of the arrivals
+        long lastMemoryKb = 0;   // and in the last; 0 when there were too few arrivals.
         std::vector<MemoryReading> memory;  // At each scene change.
         std::string failure;                // Empty when all went well.
     };
