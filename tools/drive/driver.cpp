@@ -87,6 +87,12 @@ void Walk(SceneNode& node, JsonValue& nodes) {
     for (SceneNode* child : node.Children()) Walk(*child, nodes);
 }
 
+void WalkReachable(SceneNode& node, std::vector<Driver::Reachable>& reachable) {
+    if (!node.ActiveInHierarchy()) return;
+    if (Hittable(node)) reachable.push_back({node.Name(), node.WorldBounds().Center()});
+    for (SceneNode* child : node.Children()) WalkReachable(*child, reachable);
+}
+
 PlatformEvent::Type TouchType(const std::string& phase) {
     if (phase == "down") return PlatformEvent::Type::TouchDown;
     if (phase == "move") return PlatformEvent::Type::TouchMove;
@@ -182,6 +188,12 @@ JsonValue Driver::Tree() {
     JsonValue nodes = JsonValue::Array();
     for (SceneNode* top : game->GetEngine().GetStage().TopLevelInDrawOrder()) Walk(*top, nodes);
     return nodes;
+}
+
+std::vector<Driver::Reachable> Driver::ReachableNodes() {
+    std::vector<Reachable> reachable;
+    for (SceneNode* top : game->GetEngine().GetStage().TopLevelInDrawOrder()) WalkReachable(*top, reachable);
+    return reachable;
 }
 
 void Driver::Screenshot(const std::filesystem::path& path) {

@@ -48,6 +48,12 @@ public:
     void QueueEvent(PlatformEvent::Type type);
     /// Every active node in drawing order.
     JsonValue Tree();
+    struct Reachable {
+        std::string name;
+        Vec2 centre;
+    };
+    /// Every active node that a finger would reach, in drawing order: the tree's nodes with "hit", at less cost.
+    std::vector<Reachable> ReachableNodes();
     void Screenshot(const std::filesystem::path& path);
     /// The first active node of that name with a hit at its centre, or absent.
     std::optional<Vec2> CentreOf(std::string_view name);

@@ -132,7 +132,7 @@ void SoakPlayer::LookForAWayOut() {
     static const std::set<std::string, std::less<>> WAYS_OUT{"back",     "exit",     "close", "button-1", "button-2",
                                                              "button-3", "continue", "leave", "home"};
     std::vector<Vec2> exits;
-    for (const Target& target : Targets()) {
+    for (const Driver::Reachable& target : driver.ReachableNodes()) {
         if (WAYS_OUT.contains(target.name)) exits.push_back(target.centre);
     }
     if (exits.empty() || Chance(0.5)) {
@@ -144,22 +144,9 @@ void SoakPlayer::LookForAWayOut() {
     Check("a tap after the back key");
 }
 
-std::vector<SoakPlayer::Target> SoakPlayer::Targets() {
-    std::vector<Target> targets;
-    const JsonValue nodes = driver.Tree();
-    for (const JsonValue& node : nodes.Items()) {
-        if (!node["hit"].AsBool()) continue;
-        const JsonValue& rect = node["rect"];
-        targets.push_back({node["name"].AsString(),
-                           {static_cast<float>(rect[0].AsNumber() + rect[2].AsNumber() / 2),
-                            static_cast<float>(rect[1].AsNumber() + rect[3].AsNumber() / 2)}});
-    }
-    return targets;
-}
-
 std::string SoakPlayer::HittableNames() {
     std::string names;
-    for (const Target& target : Targets()) names += (names.empty() ? "" : ", ") + target.name;
+    for (const Driver::Reachable& target : driver.ReachableNodes()) names += (names.empty() ? "" : ", ") + target.name;
     return names.empty() ? "nothing" : names;
 }
 
@@ -170,7 +157,7 @@ void SoakPlayer::TapAt(Vec2 at) {
 }
 
 void SoakPlayer::TapSomething() {
-    const std::vector<Target> targets = Targets();
+    const std::vector<Driver::Reachable> targets = driver.ReachableNodes();
     TapAt(targets.empty() || Chance(0.15) ? AnyPoint()
                                           : targets[Between(0, static_cast<int>(targets.size()) - 1)].centre);
     driver.Step(Between(1, 30), Chance(0.8));

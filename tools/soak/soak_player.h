@@ -35,12 +35,6 @@ private:
     void LookForAWayOut();
     /// What a finger would reach now, for a report.
     std::string HittableNames();
-    /// A node that a finger would reach now, by name, and its centre.
-    struct Target {
-        std::string name;
-        Vec2 centre;
-    };
-    std::vector<Target> Targets();
     void TapAt(Vec2 at);
     void TapSomething();
     void Drag(bool twoFingers);

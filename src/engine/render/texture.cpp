@@ -16,19 +16,23 @@ constexpr int OPAQUE_ALPHA = 255;
 /// How many rows of zeros clear a new grey texture at a time.
 constexpr int CLEARED_ROWS = 64;
 
+// The loops over every pixel walk pointers: with checked indexing, in the build with the sanitizers, they took most
+// of the time that opening a screen of pictures took there.
+
 std::vector<std::uint8_t> Premultiplied(std::vector<std::uint8_t> pixels) {
-    for (std::size_t i = 0; i + 3 < pixels.size(); i += RGBA_BYTES) {
-        const unsigned alpha = pixels[i + 3];
+    std::uint8_t* const end = pixels.data() + pixels.size() / RGBA_BYTES * RGBA_BYTES;
+    for (std::uint8_t* pixel = pixels.data(); pixel != end; pixel += RGBA_BYTES) {
+        const unsigned alpha = pixel[3];
         if (alpha == OPAQUE_ALPHA) continue;
-        for (std::size_t c = 0; c < 3; ++c)
-            pixels[i + c] = static_cast<std::uint8_t>((pixels[i + c] * alpha + 127) / 255);
+        for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>((pixel[c] * alpha + 127) / 255);
     }
     return pixels;
 }
 
 bool AllOpaque(const std::vector<std::uint8_t>& pixels) {
-    for (std::size_t i = 3; i < pixels.size(); i += RGBA_BYTES) {
-        if (pixels[i] != OPAQUE_ALPHA) return false;
+    const std::uint8_t* const end = pixels.data() + pixels.size() / RGBA_BYTES * RGBA_BYTES;
+    for (const std::uint8_t* pixel = pixels.data(); pixel != end; pixel += RGBA_BYTES) {
+        if (pixel[3] != OPAQUE_ALPHA) return false;
     }
     return true;
 }
@@ -54,11 +58,16 @@ struct Rgb565Tables {
 
 std::vector<std::uint8_t> ToRgb565(const std::vector<std::uint8_t>& rgba) {
     static const Rgb565Tables tables;
+    const std::uint16_t* const red = tables.red.data();
+    const std::uint16_t* const green = tables.green.data();
+    const std::uint16_t* const blue = tables.blue.data();
     std::vector<std::uint8_t> packed(rgba.size() / RGBA_BYTES * RGB565_BYTES);
-    for (std::size_t i = 0, o = 0; i + 3 < rgba.size(); i += RGBA_BYTES, o += RGB565_BYTES) {
-        const std::uint16_t value = tables.red[rgba[i]] | tables.green[rgba[i + 1]] | tables.blue[rgba[i + 2]];
-        packed[o] = static_cast<std::uint8_t>(value & 0xff);
-        packed[o + 1] = static_cast<std::uint8_t>(value >> 8);
+    const std::uint8_t* in = rgba.data();
+    std::uint8_t* const end = packed.data() + packed.size();
+    for (std::uint8_t* out = packed.data(); out != end; out += RGB565_BYTES, in += RGBA_BYTES) {
+        const auto value = static_cast<std::uint16_t>(red[in[0]] | green[in[1]] | blue[in[2]]);
+        out[0] = static_cast<std::uint8_t>(value & 0xff);
+        out[1] = static_cast<std::uint8_t>(value >> 8);
     }
     return packed;
 }
