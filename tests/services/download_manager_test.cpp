@@ -75,6 +75,7 @@ TEST_F(DownloadManagerTest, StartsFourOfTenAtOnceNewestFirstAndNeverMoreThanEigh
     manager().SetPaused(false);
     EXPECT_EQ(manager().RunningCount(), 4) << "each start takes a slot, so one pass fills half of the free ones";
     Step(2);
+    ASSERT_TRUE(server.AwaitRequests(4));
     std::set<std::string> paths;
     for (const auto& request : server.Requests()) paths.insert(request.path);
     EXPECT_EQ(paths, (std::set<std::string>{"/thumbs/6.png", "/thumbs/7.png", "/thumbs/8.png", "/thumbs/9.png"}))

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -39,6 +40,7 @@ struct ScriptedServer::State {
                               incoming.body};
         std::unique_lock lock(mutex);
         requests.push_back(request);
+        arrived.notify_all();
         const auto found = scripts.find(request.path);
         Reply reply = (found == scripts.end() ? otherwise : found->second)(request);
         if (reply.delivery == Reply::Delivery::Hang) {
@@ -66,6 +68,7 @@ struct ScriptedServer::State {
 
     std::recursive_mutex mutex;  // A script may ask the server what it has seen.
     std::condition_variable_any released;
+    std::condition_variable_any arrived;
     std::map<std::string, Script> scripts;
     Script otherwise = [](const Request&) { return Reply::Status(404); };
     std::vector<Request> requests;
@@ -134,6 +137,12 @@ void ScriptedServer::Release() {
 std::vector<ScriptedServer::Request> ScriptedServer::Requests() const {
     const std::lock_guard lock(state->mutex);
     return state->requests;
+}
+
+bool ScriptedServer::AwaitRequests(std::size_t count, double seconds) const {
+    std::unique_lock lock(state->mutex);
+    return state->arrived.wait_for(lock, std::chrono::duration<double>(seconds),
+                                   [this, count] { return state->requests.size() >= count; });
 }
 
 std::vector<ScriptedServer::Request> ScriptedServer::Requests(std::string_view path) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -63,6 +64,9 @@ public:
     void Release();
 
     std::vector<Request> Requests() const;
+    /// Waits, for at most `seconds` of real time, until `count` requests have come in all told; whether they have.
+    /// For requests that hang, which no step of the game waits for.
+    bool AwaitRequests(std::size_t count, double seconds = 10) const;
     std::vector<Request> Requests(std::string_view path) const;
 
 private:
