@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/component_class.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
 #include "engine/text/text.h"
 #include "engine/widgets/control.h"
 #include "platform/files.h"
@@ -81,16 +82,18 @@ JsonValue Describe(SceneNode& node) {
     return entry;
 }
 
-void Walk(SceneNode& node, JsonValue& nodes) {
+/// Every active node below and with `node`, parents before their children.
+template <class Visit>
+void ForEachActive(SceneNode& node, const Visit& visit) {
     if (!node.ActiveInHierarchy()) return;
-    nodes.Add(Describe(node));
-    for (SceneNode* child : node.Children()) Walk(*child, nodes);
+    visit(node);
+    for (SceneNode* child : node.Children()) ForEachActive(*child, visit);
 }
 
-void WalkReachable(SceneNode& node, std::vector<Driver::Reachable>& reachable) {
-    if (!node.ActiveInHierarchy()) return;
-    if (Hittable(node)) reachable.push_back({node.Name(), node.WorldBounds().Center()});
-    for (SceneNode* child : node.Children()) WalkReachable(*child, reachable);
+/// Every active node on the stage, in drawing order.
+template <class Visit>
+void ForEachActive(const Stage& stage, const Visit& visit) {
+    for (SceneNode* top : stage.TopLevelInDrawOrder()) ForEachActive(*top, visit);
 }
 
 PlatformEvent::Type TouchType(const std::string& phase) {
@@ -186,13 +189,15 @@ void Driver::QueueEvent(PlatformEvent::Type type) {
 
 JsonValue Driver::Tree() {
     JsonValue nodes = JsonValue::Array();
-    for (SceneNode* top : game->GetEngine().GetStage().TopLevelInDrawOrder()) Walk(*top, nodes);
+    ForEachActive(game->GetEngine().GetStage(), [&nodes](SceneNode& node) { nodes.Add(Describe(node)); });
     return nodes;
 }
 
 std::vector<Driver::Reachable> Driver::ReachableNodes() {
     std::vector<Reachable> reachable;
-    for (SceneNode* top : game->GetEngine().GetStage().TopLevelInDrawOrder()) WalkReachable(*top, reachable);
+    ForEachActive(game->GetEngine().GetStage(), [&reachable](SceneNode& node) {
+        if (Hittable(node)) reachable.push_back({node.Name(), node.WorldBounds().Center()});
+    });
     return reachable;
 }
 
