@@ -6,8 +6,10 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "http_server.h"
+#include "secrets.h"
 
 namespace {
 
@@ -42,7 +44,11 @@ int main(int argc, char** argv) {
     options.add_option("--port", port, "The port on 127.0.0.1; 0 picks a free one")
         ->capture_default_str()
         ->check(CLI::Range(0, 65535));
+    std::optional<unsigned> seed;
+    options.add_option("--seed", seed,
+                       "Draws the prizes in the order of this seed, so that a scripted player can play a game again");
     CLI11_PARSE(options, argc, argv);
+    if (seed) SeedDraws(*seed);
 
     try {
         umask(S_IRWXG | S_IRWXO);  // A player's id is all that it takes to play as them.

@@ -5,6 +5,8 @@
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
+#include <mutex>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -13,6 +15,16 @@ namespace {
 
 std::string Hex(const std::vector<unsigned char>& bytes) {
     return fmt::format("{:02x}", fmt::join(bytes, ""));
+}
+
+struct SeededDraws {
+    std::mutex mutex;
+    std::optional<std::mt19937> source;
+};
+
+SeededDraws& Seeded() {
+    static SeededDraws draws;
+    return draws;
 }
 
 }  // namespace
@@ -24,8 +36,20 @@ std::string RandomHex(size_t bytes) {
 }
 
 int RandomBelow(int bound) {
+    std::uniform_int_distribution draw(0, bound - 1);
+    SeededDraws& seeded = Seeded();
+    {
+        const std::lock_guard lock(seeded.mutex);
+        if (seeded.source) return draw(*seeded.source);
+    }
     std::random_device source;
-    return std::uniform_int_distribution(0, bound - 1)(source);
+    return draw(source);
+}
+
+void SeedDraws(unsigned seed) {
+    SeededDraws& seeded = Seeded();
+    const std::lock_guard lock(seeded.mutex);
+    seeded.source.emplace(seed);
 }
 
 std::string Sha256Hex(std::string_view text) {

@@ -20,7 +20,8 @@ public:
         MainQueue::RunOnWorker([read] { (*read)(); });
     }
 
-    bool Advance(double) override {
+    bool Advance(double, bool look) override {
+        if (!look) return false;
         if (bytes.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         try {
             body = bytes.get();
@@ -52,7 +53,7 @@ public:
     void Poll(double seconds) override {
         std::erase_if(transfers, [&](const std::weak_ptr<Transfer>& handle) {
             const std::shared_ptr<Transfer> transfer = handle.lock();
-            if (transfer) transfer->done = transfer->Advance(seconds);
+            if (transfer) transfer->done = transfer->Advance(seconds, !holding);
             return !transfer || transfer->done;
         });
     }
@@ -60,7 +61,7 @@ public:
     void WaitUntilIdle() override {
         const std::vector<std::shared_ptr<WebTransfer>> running = RunningWebTransfers();
         while (!running.empty()) {
-            for (const auto& transfer : running) transfer->Sync();
+            for (const auto& transfer : running) transfer->Sync(holding);
             if (std::ranges::none_of(running, [this](const auto& transfer) { return IsWorthWaitingFor(*transfer); })) {
                 return;
             }
@@ -73,6 +74,8 @@ public:
             }
         }
     }
+
+    void HoldResults(bool held) override { holding = held; }
 
     double patienceSeconds = 1;
 
@@ -90,12 +93,13 @@ private:
     }
 
     bool IsWorthWaitingFor(const WebTransfer& transfer) const {
-        return transfer.IsRunning() && transfer.secondsSilent < patienceSeconds &&
+        return transfer.IsRunning() && !transfer.IsOver() && transfer.secondsSilent < patienceSeconds &&
                transfer.secondsWaited < patienceSeconds + MAX_WAIT_SECONDS;
     }
 
     std::shared_ptr<Connections> connections;
     std::vector<std::weak_ptr<Transfer>> transfers;
+    bool holding = false;
 };
 
 }  // namespace

@@ -43,3 +43,7 @@ void Platform::WaitUntilIdle() {
 void Platform::SetPaused(bool paused) {
     for (const auto& service : state->services) service->SetPaused(paused);
 }
+
+void Platform::HoldResults(bool held) {
+    for (const auto& service : state->services) service->HoldResults(held);
+}

@@ -29,7 +29,8 @@ public:
     ~Platform();
 
     /// Once a frame: advances transfers, timers and the preferences' flush by `seconds` of the game's clock, and
-    /// returns the callbacks that are due on the main thread, in order.
+    /// returns the callbacks that are due on the main thread: those of background jobs in the order in which the jobs
+    /// were given, so that jobs that end at once are handed over alike whichever ran faster.
     std::vector<std::function<void()>> Poll(double seconds);
 
     /// Blocks until no transfer, worker job or stand-in's thread is under way, so that the next `Poll` delivers them.
@@ -37,6 +38,12 @@ public:
 
     /// The app goes to the background, or returns.
     void SetPaused(bool paused);
+
+    /// While held, nothing that ends in the background is handed over: a transfer is not seen to end, unless the
+    /// game's clock runs out its time or the network goes, and work posted to the main thread waits. A scripted player
+    /// that lets frames pass without waiting for transfers and decodes holds them, so that its seed plays the same game
+    /// every time: what it did not wait for arrives at the next frame that waits.
+    void HoldResults(bool held);
 
 private:
     struct State;

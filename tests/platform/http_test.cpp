@@ -2,12 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+
 #include "platform/files.h"
 #include "platform/gzip.h"
+#include "platform/main_queue.h"
 #include "support/platform_fixture.h"
 #include "support/scripted_server.h"
 
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Key;
@@ -207,3 +211,52 @@ TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor) {
 }
 
 }  // namespace
+
+// A scripted player that lets frames pass without waiting holds what ends meanwhile, so that it arrives at a frame of
+// its choosing and not whenever a thread is done; the game's clock still runs out the time of a request.
+TEST_F(HttpTest, HeldResultsArriveAtTheFirstFrameThatTakesThem) {
+    server.On("/quick", Reply{.body = "quick"});
+    server.On("/slow", Reply::Hang());
+    Http::Request quick = Http::Get(server.Url("/quick"));
+    Http::Request file = Http::GetFile(dataDir.Path() / "missing.txt");
+    bool posted = false;
+    MainQueue::RunOnWorker([&posted] { MainQueue::Post([&posted] { posted = true; }); });
+    platform->HoldResults(true);
+    platform->WaitUntilIdle();  // All three are over now, and held.
+    Http::Request slow = Http::Get(server.Url("/slow"), {.timeoutSeconds = 1});
+    for (int frame = 0; frame < 2 * 60; ++frame) {
+        ASSERT_THAT(platform->Poll(FRAME), IsEmpty());
+        ASSERT_FALSE(quick.IsDone());
+        ASSERT_FALSE(file.IsDone());
+    }
+    EXPECT_TRUE(slow.IsDone());
+    EXPECT_EQ(slow.Error(), "Request timeout");
+    EXPECT_EQ(quick.BytesReceived(), 0);
+
+    platform->HoldResults(false);
+    for (const auto& work : platform->Poll(FRAME)) work();
+    EXPECT_TRUE(posted);
+    EXPECT_TRUE(quick.Succeeded());
+    EXPECT_EQ(quick.Body(), "quick");
+    EXPECT_TRUE(file.IsDone());
+    server.Release();
+}
+
+// Jobs that end in the same frame are handed over in the order in which they were given, whichever ran faster.
+TEST_F(HttpTest, WorkFromJobsComesInTheOrderOfTheJobs) {
+    std::vector<std::string> order;
+    std::promise<void> secondPosted;
+    std::shared_future<void> secondDone = secondPosted.get_future().share();
+    MainQueue::RunOnWorker([&order, secondDone] {
+        secondDone.wait();
+        MainQueue::Post([&order] { order.emplace_back("first"); });
+    });
+    MainQueue::RunOnWorker([&order, &secondPosted] {
+        MainQueue::Post([&order] { order.emplace_back("second"); });
+        secondPosted.set_value();
+    });
+    MainQueue::Post([&order] { order.emplace_back("main"); });
+    platform->WaitUntilIdle();
+    for (const auto& work : platform->Poll(FRAME)) work();
+    EXPECT_THAT(order, ElementsAre("first", "second", "main"));
+}

@@ -44,8 +44,9 @@ std::string ReadLine(int input) {
 
 }  // namespace
 
-LocalServer::LocalServer(fs::path stateFolder, std::map<std::string, std::string> moreSettings)
-    : stateFolder(std::move(stateFolder)), moreSettings(std::move(moreSettings)) {
+LocalServer::LocalServer(fs::path stateFolder, std::map<std::string, std::string> moreSettings,
+                         std::optional<unsigned> drawSeed)
+    : stateFolder(std::move(stateFolder)), moreSettings(std::move(moreSettings)), drawSeed(drawSeed) {
     WriteSettings();  // The server needs the tokens before it can tell its address.
     Restart();
     WriteSettings();
@@ -68,8 +69,10 @@ void LocalServer::Restart() {
     const fs::path program = fs::canonical("/proc/self/exe").replace_filename("pelgrove-server");
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
-    process =
-        Spawn({program, "--state", stateFolder, "--settings", SettingsFile(), "--port", std::to_string(port)}, ends[1]);
+    std::vector<std::string> command{program,        "--state", stateFolder,         "--settings",
+                                     SettingsFile(), "--port",  std::to_string(port)};
+    if (drawSeed) command.insert(command.end(), {"--seed", std::to_string(*drawSeed)});
+    process = Spawn(std::move(command), ends[1]);
     close(ends[1]);
     const std::string address = ReadLine(ends[0]);
     close(ends[0]);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 /// Runs the `pelgrove-server` that lies beside this program, on a free port. It ends with this object, and at the
@@ -14,8 +15,10 @@ public:
     static constexpr const char* API_TOKEN = "a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1";
     static constexpr const char* RANK_TOKEN = "b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2";
 
-    /// Returns once the server answers. `moreSettings` go into the settings file too, for the game.
-    explicit LocalServer(std::filesystem::path stateFolder, std::map<std::string, std::string> moreSettings = {});
+    /// Returns once the server answers. `moreSettings` go into the settings file too, for the game. With a `drawSeed`
+    /// its prizes come in the same order every time.
+    explicit LocalServer(std::filesystem::path stateFolder, std::map<std::string, std::string> moreSettings = {},
+                         std::optional<unsigned> drawSeed = {});
     ~LocalServer();
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
@@ -42,6 +45,7 @@ private:
 
     std::filesystem::path stateFolder;
     std::map<std::string, std::string> moreSettings;
+    std::optional<unsigned> drawSeed;
     std::string baseAddress;
     int port = 0;
     pid_t process = 0;

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "local_server.h"
+#include "platform/http.h"
 #include "soak_player.h"
 #include "support/held_libraries.h"
 
@@ -26,6 +27,9 @@ namespace {
 
 constexpr double MEMORY_GROWTH_ALLOWED = 1.25;  // Of the heap on the map, from early on to the end.
 constexpr int CHANGES_FOR_MEMORY_CHECK = 500;
+// Under the sanitizers on a busy machine the local back end can be silent for more than the usual second. A wait that
+// gave up on it would let its answer come at another frame than the first time, and a replay would part from the game.
+constexpr double SERVER_PATIENCE_SECONDS = 30;
 
 }  // namespace
 
@@ -37,14 +41,14 @@ int main(int argc, char** argv) {
     app.add_option("--minutes", minutes, "How long to play");
     app.add_option("--inputs", inputs, "How many inputs to make at the most");
     app.add_option("--seed", seed, "Of the player and of the game");
-    std::string memoryLog;
-    app.add_option("--memory-log", memoryLog, "A file for the heap at each scene change, a line each");
+    std::string sceneLog;
+    app.add_option("--scene-log", sceneLog, "A file with a line for each scene change: the input, the scene, the heap");
     CLI11_PARSE(app, argc, argv);
 
     std::cout << "soak: seed " << seed << std::endl;
     const fs::path work = fs::temp_directory_path() / ("pelgrove-soak-" + std::to_string(getpid()));
     try {
-        LocalServer server(work / "server");
+        LocalServer server(work / "server", {}, seed);
         Driver::Options options;
         options.dataDir = work / "data";
         options.settingsFile = server.SettingsFile();
@@ -53,16 +57,17 @@ int main(int argc, char** argv) {
         SoakPlayer::Report report;
         {
             Driver driver(options);
+            Http::SetPatience(SERVER_PATIENCE_SECONDS);
             driver.Step(30);
             HoldLoadedLibraries();
             report = SoakPlayer(driver, seed).Play(inputs, minutes * 60);
         }
         fs::remove_all(work);
         if (report.failure.empty() && LeaksFound()) report.failure = "memory leaked (above)";
-        if (!memoryLog.empty()) {
-            std::ofstream log(memoryLog);
-            for (const SoakPlayer::MemoryReading& reading : report.memory)
-                log << reading.scene << ' ' << reading.kilobytes << '\n';
+        if (!sceneLog.empty()) {
+            std::ofstream log(sceneLog);
+            for (const SoakPlayer::SceneChange& change : report.changes)
+                log << change.input << ' ' << change.scene << ' ' << change.kilobytes << '\n';
         }
         std::cout << "soak: " << report.inputs << " inputs, " << report.sceneChanges << " scene changes";
         if (report.firstMemoryKb > 0) {

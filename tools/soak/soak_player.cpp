@@ -80,8 +80,8 @@ SoakPlayer::Report SoakPlayer::Play(std::uint64_t inputs, double seconds) {
     }
     stage.afterSceneSwap = before;
     std::vector<long> arrivals;
-    for (const MemoryReading& reading : report.memory) {
-        if (reading.scene == MEMORY_SCENE) arrivals.push_back(reading.kilobytes);
+    for (const SceneChange& change : report.changes) {
+        if (change.scene == MEMORY_SCENE) arrivals.push_back(change.kilobytes);
     }
     if (std::ssize(arrivals) >= MEMORY_LEAST_ARRIVALS) {
         const std::ptrdiff_t part = std::ssize(arrivals) / MEMORY_PARTS;
@@ -104,7 +104,7 @@ void SoakPlayer::OneInput() {
         Check("a pinch");
     } else if (roll < 75) {
         driver.QueueEvent(PlatformEvent::Type::Back);
-        driver.Step(Between(1, 20), Chance(0.8));
+        Pass(Between(1, 20), Chance(0.8));
         Check("the back key");
     } else if (roll < 78) {
         driver.GetGame().SetPaused(true);
@@ -116,7 +116,7 @@ void SoakPlayer::OneInput() {
         StandIns::SetOnline(online);
     } else {
         // Waiting, some of it without letting transfers finish, so that answers come mid-animation.
-        driver.Step(Between(1, 40), Chance(0.7), Chance(0.05));
+        Pass(Between(1, 40), Chance(0.7), Chance(0.05));
         Check("waiting");
     }
 }
@@ -160,7 +160,7 @@ void SoakPlayer::TapSomething() {
     const std::vector<Driver::Reachable> targets = driver.ReachableNodes();
     TapAt(targets.empty() || Chance(0.15) ? AnyPoint()
                                           : targets[Between(0, static_cast<int>(targets.size()) - 1)].centre);
-    driver.Step(Between(1, 30), Chance(0.8));
+    Pass(Between(1, 30), Chance(0.8));
 }
 
 void SoakPlayer::Drag(bool twoFingers) {
@@ -184,7 +184,16 @@ void SoakPlayer::Drag(bool twoFingers) {
     for (int f = 0; f < fingers; ++f) {
         driver.Touch(f, cancel ? PlatformEvent::Type::TouchCancel : PlatformEvent::Type::TouchUp, to[f]);
     }
-    driver.Step(Between(1, 20), Chance(0.8));
+    Pass(Between(1, 20), Chance(0.8));
+}
+
+void SoakPlayer::Pass(int frames, bool wait, bool draw) {
+    // What the frames do not wait for is kept back until a frame that waits, not handed over whenever a thread
+    // happens to finish it: the same seed then plays the same game again.
+    Platform& platform = driver.GetGame().GetPlatform();
+    platform.HoldResults(!wait);
+    driver.Step(frames, wait, draw);
+    platform.HoldResults(false);
 }
 
 Vec2 SoakPlayer::AnyPoint() {
@@ -205,6 +214,6 @@ void SoakPlayer::Check(const char* after) {
         swapsSeen = sceneSwaps;
         inputsInScene = 0;
         ++report.sceneChanges;
-        report.memory.push_back({scene, MemoryKilobytes()});
+        report.changes.push_back({report.inputs, scene, MemoryKilobytes()});
     }
 }

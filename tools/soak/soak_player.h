@@ -10,8 +10,9 @@
 
 class SoakPlayer {
 public:
-    /// The heap as the player arrived at a scene.
-    struct MemoryReading {
+    /// The player arrived at a scene after so many inputs, with so much on the heap.
+    struct SceneChange {
+        std::uint64_t input = 0;
         std::string scene;
         long kilobytes = 0;
     };
@@ -21,8 +22,8 @@ public:
         int sceneChanges = 0;
         long firstMemoryKb = 0;  // Medians of the readings on arriving at the map, in the second tenth of the arrivals
         long lastMemoryKb = 0;   // and in the last; 0 when there were too few arrivals.
-        std::vector<MemoryReading> memory;  // At each scene change.
-        std::string failure;                // Empty when all went well.
+        std::vector<SceneChange> changes;
+        std::string failure;  // Empty when all went well.
     };
 
     SoakPlayer(Driver& driver, unsigned seed) : driver(driver), random(seed) {}
@@ -38,6 +39,8 @@ private:
     void TapAt(Vec2 at);
     void TapSomething();
     void Drag(bool twoFingers);
+    /// Frames of the game; unless they `wait`, what ends in the background meanwhile arrives after them.
+    void Pass(int frames, bool wait, bool draw = false);
     Vec2 AnyPoint();
     bool Chance(double share) { return std::uniform_real_distribution<double>(0, 1)(random) < share; }
     int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }

@@ -16,6 +16,7 @@ public:
     virtual void Poll(double /*seconds*/) {}
     virtual void WaitUntilIdle() {}
     virtual void SetPaused(bool /*paused*/) {}
+    virtual void HoldResults(bool /*held*/) {}
 };
 
 /// A service that its module's free functions can reach while it lives.

@@ -10,8 +10,9 @@ class Transfer {
 public:
     virtual ~Transfer() = default;
 
-    /// Moves it on by `seconds` of the game's clock. True when it is over.
-    virtual bool Advance(double seconds) = 0;
+    /// Moves it on by `seconds` of the game's clock, and takes in what has arrived in the background unless told not
+    /// to `look`. True when it is over.
+    virtual bool Advance(double seconds, bool look) = 0;
 
     bool done = false;
     int status = 0;

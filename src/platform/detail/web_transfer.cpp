@@ -294,21 +294,23 @@ WebTransfer::~WebTransfer() {
     if (running) connections->Close(wire);
 }
 
-void WebTransfer::Sync() {
+void WebTransfer::Sync(bool held) {
     const std::lock_guard lock(wire->mutex);
-    status = wire->status;
-    bytesReceived = wire->bytesReceived;
     if (std::exchange(wire->heard, false)) secondsSilent = 0;
     sent = wire->sent;
-    if (running && wire->over) {
+    over = wire->over;
+    if (held) return;
+    status = wire->status;
+    bytesReceived = wire->bytesReceived;
+    if (running && over) {
         body = std::move(wire->body);
         error = wire->error;
         running = false;
     }
 }
 
-bool WebTransfer::Advance(double seconds) {
-    Sync();
+bool WebTransfer::Advance(double seconds, bool look) {
+    if (look) Sync();
     secondsRunning += seconds;
     if (running && !Device::IsOnline()) Fail(OFFLINE);
     if (running && options.timeoutSeconds > 0 && secondsRunning >= options.timeoutSeconds) Fail("Request timeout");

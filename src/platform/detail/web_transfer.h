@@ -58,14 +58,17 @@ public:
                 Options options);
     ~WebTransfer() override;
 
-    bool Advance(double seconds) override;
+    bool Advance(double seconds, bool look) override;
 
     bool IsRunning() const { return running; }
     /// The whole request has gone out: from now on a wait is the peer's.
     bool IsSent() const { return sent; }
 
-    /// Takes in what the network thread has done since the last look.
-    void Sync();
+    /// Takes in what the network thread has done since the last look; while its results are `held`, only whether the
+    /// peer spoke and whether the network thread is done with it, for a wait.
+    void Sync(bool held = false);
+    /// The network thread is done with it, as the last `Sync` saw, whether or not that has been taken in.
+    bool IsOver() const { return over; }
 
     /// Real seconds that the main thread was held up for this transfer: in all, and since the peer last said anything
     /// (counted once the request is out).
@@ -80,6 +83,7 @@ private:
     Options options;
     bool running = false;
     bool sent = false;
+    bool over = false;
     double secondsRunning = 0;
 };
 

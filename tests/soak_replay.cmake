@@ -1,0 +1,41 @@
+# Plays one seed of the random player twice and fails unless both games changed scenes at the same inputs, in the same
+# order: a seed that a failure prints must play the same game again.
+# -D SOAK=<pelgrove-soak> -D SEED=<n> -D INPUTS=<n> -D WORK=<folder>
+
+foreach(run first second)
+    set(log "${WORK}/soak-scenes-${run}.txt")
+    file(REMOVE "${log}")
+    execute_process(COMMAND "${SOAK}" --inputs ${INPUTS} --minutes 5 --seed ${SEED} --scene-log "${log}"
+        RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "The ${run} game failed (${result})")
+    endif()
+    # The heap at each change differs from one run to the next; the input and the scene must not.
+    file(STRINGS "${log}" lines)
+    list(TRANSFORM lines REPLACE " [0-9]+$" "")
+    list(LENGTH lines count)
+    if(count EQUAL 0)
+        message(FATAL_ERROR "The ${run} game changed no scene")
+    endif()
+    set(changes_${run} "${lines}")
+endforeach()
+
+if(NOT changes_first STREQUAL changes_second)
+    list(LENGTH changes_first first_count)
+    list(LENGTH changes_second second_count)
+    set(shorter ${first_count})
+    if(second_count LESS shorter)
+        set(shorter ${second_count})
+    endif()
+    math(EXPR last "${shorter} - 1")
+    foreach(i RANGE ${last})
+        list(GET changes_first ${i} a)
+        list(GET changes_second ${i} b)
+        if(NOT a STREQUAL b)
+            message(FATAL_ERROR "The same seed played another game: scene change ${i} was \"${a}\", then \"${b}\"")
+        endif()
+    endforeach()
+    message(FATAL_ERROR "The same seed played another game: ${first_count} scene changes, then ${second_count}")
+endif()
+list(LENGTH changes_first count)
+message(STATUS "Seed ${SEED} played the same game twice: ${count} scene changes alike")
