@@ -7,6 +7,9 @@
 
 struct Moment {
     static Moment Now();
+    /// From now on `Now` is always this moment, in seconds since 1970-01-01 UTC: a scripted player's game then plays
+    /// out the same whenever and however fast it is played. Before the server answers anybody.
+    static void HoldAt(int64_t seconds);
 
     int64_t DayNumber() const { return day.time_since_epoch().count(); }
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "calendar.h"
 #include "http_server.h"
 #include "secrets.h"
 
@@ -47,8 +48,11 @@ int main(int argc, char** argv) {
     std::optional<unsigned> seed;
     options.add_option("--seed", seed,
                        "Draws the prizes in the order of this seed, so that a scripted player can play a game again");
+    std::optional<int64_t> clock;
+    options.add_option("--clock", clock, "Holds the clock at this moment, in seconds since 1970, for the same reason");
     CLI11_PARSE(options, argc, argv);
     if (seed) SeedDraws(*seed);
+    if (clock) Moment::HoldAt(*clock);
 
     try {
         umask(S_IRWXG | S_IRWXO);  // A player's id is all that it takes to play as them.

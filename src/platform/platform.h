@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,6 +16,8 @@ struct PlatformOptions {
     std::filesystem::path packageDir;    ///< Empty for the folder that lies with the program.
     PixelSize screen{1080, 1920};
     std::optional<unsigned> seed;  ///< Of the random source; absent for a fresh one.
+    /// Where an unattended run's wall clock starts, in seconds since 1970; absent for the system's time.
+    std::optional<std::int64_t> clockStart;
 
     /// No person is there: no sound, no dialog, no other program started, and nothing written outside `dataDir`.
     bool unattended = false;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <optional>
 
 #include "platform/detail/environment.h"
 
@@ -13,6 +14,12 @@ constexpr std::int64_t MILLISECONDS_PER_SECOND = 1000;
 std::int64_t SystemMilliseconds() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+/// Where the stepped clock of an unattended run starts.
+std::int64_t SteppedStart() {
+    const std::optional<std::int64_t>& start = Environment::Get().clockStart;
+    return start ? *start * MILLISECONDS_PER_SECOND : SystemMilliseconds();
 }
 
 class Clock : public SoleService<Clock> {
@@ -28,7 +35,7 @@ public:
 private:
     const bool stepped = Environment::Get().unattended;
     double steppedSeconds = 0;
-    std::int64_t offset = stepped ? SystemMilliseconds() : 0;
+    std::int64_t offset = stepped ? SteppedStart() : 0;
 };
 
 }  // namespace

@@ -145,3 +145,24 @@ TEST_F(GameServer, WhatWasAcknowledgedOutlivesAKill) {
 }
 
 }  // namespace
+
+// A scripted player's back end draws its prizes from a seed and holds its clock still, so that a seed plays out the
+// same game again.
+TEST_F(GameServer, ARepeatableServerDrawsTheSamePrizesAtAClockThatStands) {
+    std::vector<std::vector<int>> draws;
+    for (const char* run : {"first", "second"}) {
+        server.emplace(folder / run, std::map<std::string, std::string>{},
+                       LocalServer::Repeatable{.seed = 5, .clockSeconds = 1'800'000'000});
+        player = NewPlayer();
+        std::vector<int>& slots = draws.emplace_back();
+        std::optional<int> adFreeSeconds;
+        for (int spin = 0; spin < 400 && (spin < 20 || !adFreeSeconds); ++spin) {
+            const Json prize = Call("v2/award/extra_bonus");
+            slots.push_back(prize.at("idx"));
+            if (prize["award"] == -1) adFreeSeconds = prize.at("seconds");
+        }
+        ASSERT_TRUE(adFreeSeconds);
+        EXPECT_EQ(Call("v1/award/temp_remove_ads").at("expire"), *adFreeSeconds);  // Not a second has passed.
+    }
+    EXPECT_EQ(draws[0], draws[1]);
+}

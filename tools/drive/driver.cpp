@@ -21,6 +21,7 @@ GameOptions ToGameOptions(const Driver::Options& options) {
     game.platform.packageDir = options.packageDir;
     game.platform.screen = options.screen;
     game.platform.seed = options.seed;
+    game.platform.clockStart = options.clockStart;
     game.platform.unattended = true;
     game.window = options.window;
     game.mode = Window::Mode::Offscreen;

@@ -17,7 +17,8 @@ public:
         PixelSize screen{1080, 1920};
         PixelSize window{540, 960};
         std::optional<unsigned> seed;
-        std::filesystem::path packageDir;  ///< Empty for the built package.
+        std::optional<std::int64_t> clockStart;  ///< In seconds since 1970; absent for the time of the start.
+        std::filesystem::path packageDir;        ///< Empty for the built package.
     };
 
     static constexpr float FRAME_SECONDS = 1.0f / 60;

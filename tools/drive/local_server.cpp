@@ -45,8 +45,8 @@ std::string ReadLine(int input) {
 }  // namespace
 
 LocalServer::LocalServer(fs::path stateFolder, std::map<std::string, std::string> moreSettings,
-                         std::optional<unsigned> drawSeed)
-    : stateFolder(std::move(stateFolder)), moreSettings(std::move(moreSettings)), drawSeed(drawSeed) {
+                         std::optional<Repeatable> repeatable)
+    : stateFolder(std::move(stateFolder)), moreSettings(std::move(moreSettings)), repeatable(repeatable) {
     WriteSettings();  // The server needs the tokens before it can tell its address.
     Restart();
     WriteSettings();
@@ -71,7 +71,10 @@ void LocalServer::Restart() {
     if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
     std::vector<std::string> command{program,        "--state", stateFolder,         "--settings",
                                      SettingsFile(), "--port",  std::to_string(port)};
-    if (drawSeed) command.insert(command.end(), {"--seed", std::to_string(*drawSeed)});
+    if (repeatable) {
+        command.insert(command.end(), {"--seed", std::to_string(repeatable->seed), "--clock",
+                                       std::to_string(repeatable->clockSeconds)});
+    }
     process = Spawn(std::move(command), ends[1]);
     close(ends[1]);
     const std::string address = ReadLine(ends[0]);

@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -15,10 +16,16 @@ public:
     static constexpr const char* API_TOKEN = "a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1";
     static constexpr const char* RANK_TOKEN = "b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2";
 
-    /// Returns once the server answers. `moreSettings` go into the settings file too, for the game. With a `drawSeed`
-    /// its prizes come in the same order every time.
+    /// For a scripted player that must play the same game every time: the seed of the server's prizes, and the
+    /// moment at which its clock stands, in seconds since 1970.
+    struct Repeatable {
+        unsigned seed = 0;
+        std::int64_t clockSeconds = 0;
+    };
+
+    /// Returns once the server answers. `moreSettings` go into the settings file too, for the game.
     explicit LocalServer(std::filesystem::path stateFolder, std::map<std::string, std::string> moreSettings = {},
-                         std::optional<unsigned> drawSeed = {});
+                         std::optional<Repeatable> repeatable = {});
     ~LocalServer();
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
@@ -45,7 +52,7 @@ private:
 
     std::filesystem::path stateFolder;
     std::map<std::string, std::string> moreSettings;
-    std::optional<unsigned> drawSeed;
+    std::optional<Repeatable> repeatable;
     std::string baseAddress;
     int port = 0;
     pid_t process = 0;

@@ -30,6 +30,11 @@ constexpr int CHANGES_FOR_MEMORY_CHECK = 500;
 // Under the sanitizers on a busy machine the local back end can be silent for more than the usual second. A wait that
 // gave up on it would let its answer come at another frame than the first time, and a replay would part from the game.
 constexpr double SERVER_PATIENCE_SECONDS = 30;
+// The game's clock and the back end's start at an hour that the seed picks within three years, so that one seed plays
+// the same game whenever it is played and different seeds meet different days, nights and month ends.
+constexpr std::int64_t FIRST_START = 1'767'225'600;  // 2026-01-01 00:00 UTC.
+constexpr std::int64_t HOURS_OF_STARTS = std::int64_t{3} * 365 * 24;
+constexpr std::int64_t SECONDS_PER_HOUR = 3600;
 
 }  // namespace
 
@@ -48,11 +53,13 @@ int main(int argc, char** argv) {
     std::cout << "soak: seed " << seed << std::endl;
     const fs::path work = fs::temp_directory_path() / ("pelgrove-soak-" + std::to_string(getpid()));
     try {
-        LocalServer server(work / "server", {}, seed);
+        const std::int64_t start = FIRST_START + seed % HOURS_OF_STARTS * SECONDS_PER_HOUR;
+        LocalServer server(work / "server", {}, LocalServer::Repeatable{.seed = seed, .clockSeconds = start});
         Driver::Options options;
         options.dataDir = work / "data";
         options.settingsFile = server.SettingsFile();
         options.seed = seed;
+        options.clockStart = start;
         server.AimGameAt(options.dataDir);
         SoakPlayer::Report report;
         {

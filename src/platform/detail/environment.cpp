@@ -7,6 +7,7 @@
 
 Environment::Environment(const PlatformOptions& options)
     : unattended(options.unattended),
+      clockStart(options.clockStart),
       settings(options.settingsFile.empty() ? Settings() : Settings::Load(options.settingsFile)),
       screen(options.screen),
       safeArea{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)} {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ struct Environment : SoleService<Environment> {
     explicit Environment(const PlatformOptions& options);
 
     const bool unattended;
+    const std::optional<std::int64_t> clockStart;
     const Settings settings;
     const PixelSize screen;
 
