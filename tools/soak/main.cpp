@@ -3,6 +3,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -51,6 +53,9 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     std::cout << "soak: seed " << seed << std::endl;
+    // The days of the game and of the back end turn at local midnight: the same for every machine that replays a seed.
+    setenv("TZ", "UTC", 1);
+    tzset();
     const fs::path work = fs::temp_directory_path() / ("pelgrove-soak-" + std::to_string(getpid()));
     try {
         const std::int64_t start = FIRST_START + seed % HOURS_OF_STARTS * SECONDS_PER_HOUR;
