@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
+#include <optional>
 #include <random>
 
 #include "local_server.h"
@@ -42,15 +44,17 @@ constexpr std::int64_t SECONDS_PER_HOUR = 3600;
 
 int main(int argc, char** argv) {
     CLI::App app("Plays the game at random, under the sanitizers, until something goes wrong or the time is up.");
-    double minutes = 1;
+    std::optional<double> minutes;
     std::uint64_t inputs = 1'000'000;
     unsigned seed = std::random_device()();
-    app.add_option("--minutes", minutes, "How long to play");
-    app.add_option("--inputs", inputs, "How many inputs to make at the most");
+    app.add_option("--minutes", minutes, "How long to play at the most; 1 unless --inputs is given");
+    CLI::Option* inputsOption = app.add_option("--inputs", inputs, "How many inputs to make at the most");
     app.add_option("--seed", seed, "Of the player and of the game");
     std::string sceneLog;
     app.add_option("--scene-log", sceneLog, "A file with a line for each scene change: the input, the scene, the heap");
     CLI11_PARSE(app, argc, argv);
+    // A replay names its inputs and must reach them however long that takes.
+    const double seconds = minutes ? *minutes * 60 : *inputsOption ? std::numeric_limits<double>::infinity() : 60;
 
     std::cout << "soak: seed " << seed << std::endl;
     // The days of the game and of the back end turn at local midnight: the same for every machine that replays a seed.
@@ -72,7 +76,7 @@ int main(int argc, char** argv) {
             Http::SetPatience(SERVER_PATIENCE_SECONDS);
             driver.Step(30);
             HoldLoadedLibraries();
-            report = SoakPlayer(driver, seed).Play(inputs, minutes * 60);
+            report = SoakPlayer(driver, seed).Play(inputs, seconds);
         }
         fs::remove_all(work);
         if (report.failure.empty() && LeaksFound()) report.failure = "memory leaked (above)";
@@ -87,20 +91,20 @@ int main(int argc, char** argv) {
                       << report.lastMemoryKb / 1024 << " MB at the end";
         }
         std::cout << std::endl;
+        const std::string replay =
+            "replay with ./run soak --seed " + std::to_string(seed) + " --inputs " + std::to_string(report.inputs);
         if (!report.failure.empty()) {
-            std::cerr << "soak: " << report.failure << "\nsoak: replay with --seed " << seed << " --inputs "
-                      << report.inputs + 1 << std::endl;
+            std::cerr << "soak: " << report.failure << "\nsoak: " << replay << std::endl;
             return 1;
         }
         if (report.sceneChanges >= CHANGES_FOR_MEMORY_CHECK &&
             report.lastMemoryKb > report.firstMemoryKb * MEMORY_GROWTH_ALLOWED) {
-            std::cerr << "soak: memory grew over " << report.sceneChanges << " scene changes; replay with --seed "
-                      << seed << std::endl;
+            std::cerr << "soak: memory grew over " << report.sceneChanges << " scene changes; " << replay << std::endl;
             return 1;
         }
         return 0;
     } catch (const std::exception& error) {
-        std::cerr << "soak: " << error.what() << "\nsoak: replay with --seed " << seed << std::endl;
+        std::cerr << "soak: " << error.what() << "\nsoak: replay with ./run soak --seed " << seed << std::endl;
         return 1;
     }
 }

@@ -66,10 +66,14 @@ SoakPlayer::Report SoakPlayer::Play(std::uint64_t inputs, double seconds) {
     lastScene = Scenes::CurrentName();
     while (report.inputs < inputs && report.failure.empty()) {
         if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > seconds) break;
-        if (inputsInScene > RESTLESS_INPUTS && Chance(WAY_OUT_SHARE)) {
-            LookForAWayOut();
-        } else {
-            OneInput();
+        try {
+            if (inputsInScene > RESTLESS_INPUTS && Chance(WAY_OUT_SHARE)) {
+                LookForAWayOut();
+            } else {
+                OneInput();
+            }
+        } catch (const std::exception& error) {
+            report.failure = "an exception (input " + std::to_string(report.inputs) + "): " + error.what();
         }
         ++report.inputs;
         if (++inputsInScene > STUCK_INPUTS && report.failure.empty()) {
