@@ -210,8 +210,6 @@ TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor) {
     EXPECT_THAT(secure.Requests(), IsEmpty());
 }
 
-}  // namespace
-
 // A scripted player that lets frames pass without waiting holds what ends meanwhile, so that it arrives at a frame of
 // its choosing and not whenever a thread is done; the game's clock still runs out the time of a request.
 TEST_F(HttpTest, HeldResultsArriveAtTheFirstFrameThatTakesThem) {
@@ -260,3 +258,5 @@ TEST_F(HttpTest, WorkFromJobsComesInTheOrderOfTheJobs) {
     for (const auto& work : platform->Poll(FRAME)) work();
     EXPECT_THAT(order, ElementsAre("first", "second", "main"));
 }
+
+}  // namespace

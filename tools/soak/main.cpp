@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
             for (const SoakPlayer::SceneChange& change : report.changes)
                 log << change.input << ' ' << change.scene << ' ' << change.kilobytes << '\n';
         }
-        std::cout << "soak: " << report.inputs << " inputs, " << report.sceneChanges << " scene changes";
+        std::cout << "soak: " << report.inputs << " inputs, " << report.changes.size() << " scene changes";
         if (report.firstMemoryKb > 0) {
             std::cout << ", heap " << report.firstMemoryKb / 1024 << " MB on arriving at the map early on and "
                       << report.lastMemoryKb / 1024 << " MB at the end";
@@ -97,9 +97,10 @@ int main(int argc, char** argv) {
             std::cerr << "soak: " << report.failure << "\nsoak: " << replay << std::endl;
             return 1;
         }
-        if (report.sceneChanges >= CHANGES_FOR_MEMORY_CHECK &&
+        if (std::ssize(report.changes) >= CHANGES_FOR_MEMORY_CHECK &&
             report.lastMemoryKb > report.firstMemoryKb * MEMORY_GROWTH_ALLOWED) {
-            std::cerr << "soak: memory grew over " << report.sceneChanges << " scene changes; " << replay << std::endl;
+            std::cerr << "soak: memory grew over " << report.changes.size() << " scene changes; " << replay
+                      << std::endl;
             return 1;
         }
         return 0;

@@ -217,7 +217,6 @@ void SoakPlayer::Check(const char* after) {
         lastScene = scene;
         swapsSeen = sceneSwaps;
         inputsInScene = 0;
-        ++report.sceneChanges;
         report.changes.push_back({report.inputs, scene, MemoryKilobytes()});
     }
 }

@@ -19,11 +19,10 @@ public:
 
     struct Report {
         std::uint64_t inputs = 0;
-        int sceneChanges = 0;
         long firstMemoryKb = 0;  // Medians of the readings on arriving at the map, in the second tenth of the arrivals
         long lastMemoryKb = 0;   // and in the last; 0 when there were too few arrivals.
-        std::vector<SceneChange> changes;
-        std::string failure;  // Empty when all went well.
+        std::vector<SceneChange> changes;  // Every scene change, in order.
+        std::string failure;               // Empty when all went well.
     };
 
     SoakPlayer(Driver& driver, unsigned seed) : driver(driver), random(seed) {}
