@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Refuses an include that points up the list of layers: platform, engine, actions, then the game's folders.
-# Only platform includes SDL, curl, ICU or a codec; only engine/render calls GL.
+# Only platform includes SDL, curl, ICU or a codec, and only its window the window system's EGL; only engine/render
+# calls GL.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 
@@ -27,6 +28,9 @@ while IFS= read -r file; do
 done < <(grep -rlE '^#include <(SDL|curl/|unicode/|jpeglib|png\.h|libexif|zlib)' src --exclude-dir=platform || true)
 while IFS= read -r file; do
     refuse "$file" "calls OpenGL, which only engine/render may do"
-done < <(grep -rlE '^#include <(GLES|GL/|EGL)' src | grep -v '^src/engine/render/' || true)
+done < <(grep -rlE '^#include <(GLES|GL/)' src | grep -v '^src/engine/render/' || true)
+while IFS= read -r file; do
+    refuse "$file" "reaches the window system's EGL, which only the platform's window may do"
+done < <(grep -rlE '^#include <EGL' src | grep -v '^src/platform/detail/frame_keeping.cpp$' || true)
 
 exit $status

@@ -7,6 +7,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/screen_drawing.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
@@ -104,6 +105,7 @@ Game::~Game() {
     engine.reset();
     // Pictures that stay cached would keep their place on a graphics context that goes with the window.
     Assets::ReleaseUnused();
+    screen.reset();
     painter.reset();
     window.reset();
     platform.reset();
@@ -143,17 +145,41 @@ void Game::Draw() {
     for (const Ref<Camera>& camera : Camera::Running()) {
         if (camera && camera->IsRunning()) camera->Render();
     }
-    auto list = std::make_unique<DrawList>();
+    if (!screen) {
+        screen = std::make_unique<ScreenDrawing>(window->KeepsFrame() ? ScreenDrawing::Keeping::InWindow
+                                                                      : ScreenDrawing::Keeping::InTexture);
+    }
+    auto list = screen->TakeList();
     FillList(*list, engine->GetStage());
     Painter::AwaitAside();
     // A frame that looks like the last one is not drawn again, so that a still screen costs next to nothing.
-    if (drawing == Drawing::IfChanged && !windowStale && lastDrawn && list->LooksLike(*lastDrawn)) return;
-    painter->PaintScreen(*list, window->ScreenViewport());
-    window->Present();
+    const auto how =
+        drawing == Drawing::IfChanged && !windowStale ? ScreenDrawing::Redraw::IfChanged : ScreenDrawing::Redraw::Whole;
+    if (!screen->Draw(*painter, std::move(list), window->ScreenViewport(), how)) return;
+    window->Present(screen->LastBoxes() ? &*screen->LastBoxes() : nullptr);
     drawCalls = painter->TakeDrawCalls();
-    lastDrawn = std::move(list);
     windowStale = false;
     drewThisFrame = true;
+}
+
+Bitmap Game::Shown() {
+    Painter::AwaitAside();
+    if (!screen) return Capture(window->ScreenViewport().size);
+    return screen->Shown(*painter, window->ScreenViewport());
+}
+
+Bitmap Game::RedrawnWhole() {
+    Painter::AwaitAside();
+    if (!screen) return Capture(window->ScreenViewport().size);
+    return screen->RedrawnWhole(*painter, window->ScreenViewport());
+}
+
+bool Game::LastFrameWasPartial() const {
+    return screen && screen->LastBoxes().has_value();
+}
+
+void Game::KeepFrameInTexture() {
+    screen = std::make_unique<ScreenDrawing>(ScreenDrawing::Keeping::InTexture);
 }
 
 void Game::FinishDrawing() {

@@ -9,8 +9,8 @@
 #include "platform/platform.h"
 #include "platform/window.h"
 
-class DrawList;
 class Painter;
+class ScreenDrawing;
 
 /// How one run of the game is set up.
 struct GameOptions {
@@ -43,6 +43,15 @@ public:
     /// The screen as the window would show it, at that size.
     Bitmap Capture(PixelSize size);
 
+    /// The screen as the window shows it now, at the window's size: the frames as they were drawn, each over the last.
+    Bitmap Shown();
+    /// The last frame drawn whole, as the window would show it had it drawn everything, to hold `Shown` against.
+    Bitmap RedrawnWhole();
+    /// Whether the last frame drawn drew only the boxes where it differed.
+    bool LastFrameWasPartial() const;
+    /// Keeps the frame in a texture, as on a window that does not keep it.
+    void KeepFrameInTexture();
+
     Platform& GetPlatform() { return *platform; }
     Window& GetWindow() { return *window; }
     Engine& GetEngine() { return *engine; }
@@ -60,5 +69,5 @@ private:
     bool drewThisFrame = false;
     bool windowStale = true;  // The window needs drawing even if the scene looks as before.
     int drawCalls = 0;
-    std::unique_ptr<DrawList> lastDrawn;
+    std::unique_ptr<ScreenDrawing> screen;
 };

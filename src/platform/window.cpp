@@ -9,6 +9,7 @@
 
 #include "platform/detail/desktop.h"
 #include "platform/detail/event_translator.h"
+#include "platform/detail/frame_keeping.h"
 
 namespace {
 
@@ -43,7 +44,6 @@ struct Video {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, visible ? DisplayDrivers().c_str() : "offscreen",
                                 SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_APP_NAME, "Pelgrove");
-        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -88,6 +88,7 @@ struct Window::State {
           translator(screen) {
         if (!context) Fail("This computer has no OpenGL ES 3");
         SDL_GL_SetSwapInterval(mode == Mode::Visible ? 1 : 0);
+        frames = FrameKeeping::OfCurrentContext(window.get());
     }
 
     const PixelSize screen;
@@ -95,6 +96,7 @@ struct Window::State {
     const std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     const std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
     EventTranslator translator;
+    FrameKeeping frames;
 };
 
 Window::Window(PixelSize screen, std::optional<PixelSize> size, Mode mode)
@@ -119,8 +121,12 @@ std::vector<PlatformEvent> Window::PollEvents(double waitSeconds) {
     return state->translator.TakeEvents();
 }
 
-void Window::Present() {
-    SDL_GL_SwapWindow(state->window.get());
+void Window::Present(const std::vector<PixelBox>* changed) {
+    state->frames.Present(state->window.get(), changed);
+}
+
+bool Window::KeepsFrame() const {
+    return state->frames.KeepsFrame();
 }
 
 void Window::LetGoOfContext() {

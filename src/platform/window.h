@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/pixel_box.h"
+
 /// A width and a height in pixels.
 struct PixelSize {
     int width = 0;
@@ -56,8 +58,12 @@ public:
     /// The events since the last call, after waiting up to `waitSeconds` for the first.
     std::vector<PlatformEvent> PollEvents(double waitSeconds);
 
-    /// Shows what was drawn.
-    void Present();
+    /// Shows what was drawn: inside the boxes alone where the window system can, or everything without them.
+    void Present(const std::vector<PixelBox>* changed = nullptr);
+
+    /// Whether the back buffer still holds the last frame when the next is drawn, so that it need draw only what
+    /// changed.
+    bool KeepsFrame() const;
 
     /// The OpenGL context is current on one thread at a time: the one that opened the window, unless it lets go of
     /// it for another thread to take, and takes it back once that one has let go.

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "engine/render/versions.h"
@@ -16,6 +17,35 @@ std::uint32_t ToByte(float channel) {
     return static_cast<std::uint32_t>(std::clamp(channel, 0.0f, 1.0f) * BYTE_MAX + 0.5f);
 }
 
+/// Mixes a word into a running hash well enough that two different lists of words almost never meet.
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
+    constexpr std::uint64_t MULTIPLIER = 0x9E3779B97F4A7C15ULL;
+    hash ^= word + MULTIPLIER + (hash << 6) + (hash >> 2);
+    hash *= MULTIPLIER;
+    return hash ^ (hash >> 29);
+}
+
+/// A texture among a material's properties draws other pixels once it changes, though the material does not.
+std::uint64_t MaterialVersion(const Material& material) {
+    std::uint64_t version = material.Version();
+    for (const auto& [name, value] : material.Properties()) {
+        if (const auto* texture = std::get_if<TexturePtr>(&value); texture && *texture) {
+            version = Mix(version, (*texture)->Version());
+        }
+    }
+    return version;
+}
+
+std::uint64_t BatchKey(const DrawList::Batch& batch) {
+    std::uint64_t key = Mix(reinterpret_cast<std::uintptr_t>(batch.material), batch.materialVersion);
+    key = Mix(key, reinterpret_cast<std::uintptr_t>(batch.texture));
+    key = Mix(key, batch.textureVersion);
+    for (const float side : {batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height}) {
+        key = Mix(key, std::bit_cast<std::uint32_t>(side));
+    }
+    return key;
+}
+
 }  // namespace
 
 std::uint32_t PackColor(Color color) {
@@ -29,8 +59,8 @@ void DrawList::Begin(Rect worldView) {
     state = {worldView, 1};
     vertices.clear();
     batches.clear();
-    covered.clear();
     quadBatches.clear();
+    batchKeys.clear();
     sorted = true;
     material = nullptr;
     texture = nullptr;
@@ -60,15 +90,14 @@ void DrawList::AddQuad(const Affine& toWorld, const std::array<Vec2, 4>& corners
             break;
         }
         // Drawn before this batch, the quad would lie under what it must cover.
-        if (covered[static_cast<std::size_t>(i)].Overlaps(area)) break;
+        if (batch.covers.Overlaps(area)) break;
     }
     if (into < 0) {
         into = last + 1;
-        batches.push_back({material, texture, material ? material->Version() : 0, texture ? texture->Version() : 0,
-                           state.clip, 0, 0});
-        covered.push_back(area);
+        batches.push_back({material, texture, material ? MaterialVersion(*material) : 0,
+                           texture ? texture->Version() : 0, state.clip, 0, 0, area});
     } else {
-        Rect& under = covered[static_cast<std::size_t>(into)];
+        Rect& under = batches[static_cast<std::size_t>(into)].covers;
         under = Rect::Between(glm::min(under.Min(), min), glm::max(under.Max(), max));
         if (into != last) sorted = false;
     }
@@ -131,4 +160,36 @@ bool DrawList::LooksLike(const DrawList& other) const {
     return view == other.view && batches == other.batches && vertices.size() == other.vertices.size() &&
            (vertices.empty() ||
             std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Vertex)) == 0);
+}
+
+const std::vector<std::uint64_t>& DrawList::BatchKeys() const {
+    Seal();
+    if (batchKeys.size() == batches.size()) return batchKeys;
+    batchKeys.clear();
+    for (const Batch& batch : batches) batchKeys.push_back(BatchKey(batch));
+    return batchKeys;
+}
+
+std::vector<int> DrawList::BatchOfEachQuad() const {
+    Seal();
+    std::vector<int> batchOf(vertices.size() / 4);
+    int index = 0;
+    for (const Batch& batch : batches) std::fill_n(batchOf.begin() + batch.firstQuad, batch.quadCount, index++);
+    return batchOf;
+}
+
+std::uint64_t DrawList::QuadKey(int quad, int batch) const {
+    static_assert(sizeof(Vertex) % sizeof(std::uint32_t) == 0);
+    constexpr std::size_t WORDS = 4 * sizeof(Vertex) / sizeof(std::uint32_t);
+    std::array<std::uint32_t, WORDS> words{};
+    std::memcpy(words.data(), vertices.data() + static_cast<std::size_t>(quad) * 4, sizeof(words));
+    std::uint64_t key = BatchKeys()[static_cast<std::size_t>(batch)];
+    for (const std::uint32_t word : words) key = Mix(key, word);
+    return key;
+}
+
+bool DrawList::SameQuad(int quad, int batch, const DrawList& other, int otherQuad, int otherBatch) const {
+    return BatchKeys()[static_cast<std::size_t>(batch)] == other.BatchKeys()[static_cast<std::size_t>(otherBatch)] &&
+           std::memcmp(vertices.data() + static_cast<std::size_t>(quad) * 4,
+                       other.vertices.data() + static_cast<std::size_t>(otherQuad) * 4, 4 * sizeof(Vertex)) == 0;
 }

@@ -28,11 +28,12 @@ public:
     struct Batch {
         Material* material;
         Texture* texture;
-        std::uint64_t materialVersion;
+        std::uint64_t materialVersion;  ///< Of the material and of the textures among its properties.
         std::uint64_t textureVersion;
         Rect clip;
         int firstQuad;
         int quadCount;
+        Rect covers;  ///< The world rectangle under its quads.
 
         bool operator==(const Batch&) const = default;
     };
@@ -66,6 +67,17 @@ public:
     const std::vector<Batch>& Batches() const;
     bool LooksLike(const DrawList& other) const;
 
+    /// A number for each batch that tells it apart from any batch that draws with other things: its material and
+    /// texture and their versions, and its clip. Made at the first call, which must come while the materials and
+    /// textures of the list still live.
+    const std::vector<std::uint64_t>& BatchKeys() const;
+    /// The batch of each quad, in drawing order.
+    std::vector<int> BatchOfEachQuad() const;
+    /// Tells apart any two quads that draw other pixels: its corners and its batch's key.
+    std::uint64_t QuadKey(int quad, int batch) const;
+    /// Whether the quads draw the same pixels, each as its list draws it.
+    bool SameQuad(int quad, int batch, const DrawList& other, int otherQuad, int otherBatch) const;
+
     State state;
 
 private:
@@ -79,12 +91,12 @@ private:
     std::uint64_t stamp = 0;
     Material* material = nullptr;  // Of the next quads, as `Use` set them.
     Texture* texture = nullptr;
-    std::vector<Rect> covered;  // The world rectangle under each batch's quads.
     // In the order they came, with the batch of each quad, until `Seal` sorts them.
     mutable std::vector<Vertex> vertices;
     mutable std::vector<std::uint32_t> quadBatches;
     mutable bool sorted = true;
     mutable std::vector<Batch> batches;
+    mutable std::vector<std::uint64_t> batchKeys;
 };
 
 /// A component's part in drawing its node, before the node's children are drawn.

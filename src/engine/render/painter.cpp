@@ -157,6 +157,59 @@ void Painter::Paint(const DrawList& list, const Target& target, std::optional<Co
     glDisable(GL_SCISSOR_TEST);
 }
 
+void Painter::PaintAreas(const DrawList& list, const Target& target, const std::vector<PixelBox>& boxes) {
+    glViewport(target.x, target.y, target.width, target.height);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(vertexArray);
+    if (!list.Batches().empty() && !Holds(list)) Fill(list);
+    glClearColor(0, 0, 0, 1);
+    for (const PixelBox& box : boxes) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.x, box.y, box.width, box.height);
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (const auto& batch : list.Batches()) {
+            const PixelBox covers = PixelsOf(batch.covers, list.View(), target);
+            const bool meets = covers.x < box.x + box.width && box.x < covers.x + covers.width &&
+                               covers.y < box.y + box.height && box.y < covers.y + covers.height;
+            if (meets) Draw(batch, target, list.View(), 0, &box);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+PixelBox Painter::PixelsOf(const Rect& world, const Rect& view, const Target& target) {
+    const Vec2 pixelsPerUnit{target.width / view.width, target.height / view.height};
+    const float bottom = target.topRowFirst ? view.y + view.height - (world.y + world.height) : world.y - view.y;
+    const int left = static_cast<int>(std::floor((world.x - view.x) * pixelsPerUnit.x)) - 1;
+    const int right = static_cast<int>(std::ceil((world.x + world.width - view.x) * pixelsPerUnit.x)) + 1;
+    const int low = static_cast<int>(std::floor(bottom * pixelsPerUnit.y)) - 1;
+    const int high = static_cast<int>(std::ceil((bottom + world.height) * pixelsPerUnit.y)) + 1;
+    return {target.x + left, target.y + low, right - left, high - low};
+}
+
+Bitmap Painter::ReadTarget(const Target& target) {
+    constexpr int RGBA = 4;
+    const auto rowBytes = static_cast<std::size_t>(target.width) * RGBA;
+    Bitmap bitmap{target.width, target.height, true, {}};
+    bitmap.pixels.resize(rowBytes * static_cast<std::size_t>(target.height));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(target.x, target.y, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    if (!target.topRowFirst) {
+        std::vector<std::uint8_t> row(rowBytes);
+        for (int top = 0, bottomRow = target.height - 1; top < bottomRow; ++top, --bottomRow) {
+            auto* a = bitmap.pixels.data() + static_cast<std::size_t>(top) * rowBytes;
+            auto* b = bitmap.pixels.data() + static_cast<std::size_t>(bottomRow) * rowBytes;
+            std::copy_n(a, rowBytes, row.data());
+            std::copy_n(b, rowBytes, a);
+            std::copy_n(row.data(), rowBytes, b);
+        }
+    }
+    for (std::size_t i = 3; i < bitmap.pixels.size(); i += RGBA) bitmap.pixels[i] = 255;
+    return bitmap;
+}
+
 void Painter::Fill(const DrawList& list) {
     glBindVertexArray(vertexArray);
     Upload(list.Vertices());
@@ -188,7 +241,8 @@ void Painter::Upload(const std::vector<Vertex>& vertices) {
                  indices.data(), GL_STATIC_DRAW);
 }
 
-void Painter::Draw(const DrawList::Batch& batch, const Target& target, const Rect& view, int pass) {
+void Painter::Draw(const DrawList::Batch& batch, const Target& target, const Rect& view, int pass,
+                   const PixelBox* within) {
     ShaderProgram& program = ShaderProgram::Get(batch.material ? batch.material->Pass(pass) : PLAIN_PASS);
     program.Use();
 
@@ -220,15 +274,23 @@ void Painter::Draw(const DrawList::Batch& batch, const Target& target, const Rec
     // The clip in the target's pixels, rounded outwards, so that a clip on pixel edges cuts exactly there.
     const Vec2 pixelsPerUnit{target.width / view.width, target.height / view.height};
     const Rect clip = batch.clip.Intersection(view);
-    const bool clipped = clip != view;
-    if (clipped) {
+    if (clip != view || within) {
         const float bottom = target.topRowFirst ? view.y + view.height - (clip.y + clip.height) : clip.y - view.y;
         const int left = static_cast<int>(std::floor((clip.x - view.x) * pixelsPerUnit.x + 1e-3f));
         const int right = static_cast<int>(std::ceil((clip.x + clip.width - view.x) * pixelsPerUnit.x - 1e-3f));
         const int low = static_cast<int>(std::floor(bottom * pixelsPerUnit.y + 1e-3f));
         const int high = static_cast<int>(std::ceil((bottom + clip.height) * pixelsPerUnit.y - 1e-3f));
+        PixelBox scissor{target.x + left, target.y + low, std::max(0, right - left), std::max(0, high - low)};
+        if (within) {
+            const int x0 = std::max(scissor.x, within->x);
+            const int y0 = std::max(scissor.y, within->y);
+            const int x1 = std::min(scissor.x + scissor.width, within->x + within->width);
+            const int y1 = std::min(scissor.y + scissor.height, within->y + within->height);
+            if (x1 <= x0 || y1 <= y0) return;
+            scissor = {x0, y0, x1 - x0, y1 - y0};
+        }
         glEnable(GL_SCISSOR_TEST);
-        glScissor(target.x + left, target.y + low, std::max(0, right - left), std::max(0, high - low));
+        glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
     } else {
         glDisable(GL_SCISSOR_TEST);
     }

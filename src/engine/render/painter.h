@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/frame_damage.h"
 #include "platform/window.h"
 
 class RenderTexture;
@@ -52,6 +53,17 @@ public:
     void Paint(const DrawList& list, const Target& target, std::optional<Color> clear, int pass = 0,
                Blend blend = Blend::Over);
 
+    /// Draws the list again inside the boxes alone (pixels of the bound frame buffer), each cleared to black first,
+    /// over what the target holds elsewhere. The target keeps the bottom row first, as the window does.
+    void PaintAreas(const DrawList& list, const Target& target, const std::vector<PixelBox>& boxes);
+
+    /// The pixels of the target that a world rectangle of the list's view may touch, rounded outwards and a pixel
+    /// more, for the smoothing at a quad's edge.
+    static PixelBox PixelsOf(const Rect& world, const Rect& view, const Target& target);
+
+    /// The bound frame buffer's pixels inside the target, top row first, as an opaque picture.
+    Bitmap ReadTarget(const Target& target);
+
     /// Draws a list of transparent quads, such as `Text::AddWarmUp` gives, into the window. Drivers finish a
     /// program for a kind of texture at its first draw, which can take tens of milliseconds; this has that done while
     /// the main thread would otherwise wait. What follows clears the window anyway.
@@ -70,7 +82,9 @@ public:
 private:
     void Upload(const std::vector<Vertex>& vertices);
     bool Holds(const DrawList& list) const;
-    void Draw(const DrawList::Batch& batch, const Target& target, const Rect& view, int pass);
+    /// Scissored to `within` as well as to the batch's clip, when it is given.
+    void Draw(const DrawList::Batch& batch, const Target& target, const Rect& view, int pass,
+              const PixelBox* within = nullptr);
 
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int RGBA_BYTES = 4;
-constexpr std::uint8_t OPAQUE_ALPHA = 255;
 // More would only keep memory that the next scene may want for pictures.
 constexpr std::size_t MAX_POOLED_TEXTURES = 8;
 
@@ -74,13 +72,7 @@ void RenderTexture::BindAsTarget() {
 
 Bitmap RenderTexture::ReadPixels() {
     BindAsTarget();
-    Bitmap bitmap{Width(), Height(), true, {}};
-    bitmap.pixels.resize(static_cast<std::size_t>(Width()) * Height() * RGBA_BYTES);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    for (std::size_t i = 3; i < bitmap.pixels.size(); i += RGBA_BYTES) bitmap.pixels[i] = OPAQUE_ALPHA;
-    return bitmap;
+    return Painter::Current().ReadTarget({0, 0, Width(), Height(), true});
 }
 
 void Blit(const TexturePtr& source, RenderTexture& destination, Material* material, int pass) {
