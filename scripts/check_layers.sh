@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Refuses an include that points up the list of layers: platform, engine, actions, then the game's folders.
-# Only platform includes SDL, curl, ICU or a codec, and only its window the window system's EGL; only engine/render
-# calls GL.
+# Only platform includes SDL, ALSA, curl, ICU or a codec, and only its window the window system's EGL; only
+# engine/render calls GL.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 
@@ -25,7 +25,7 @@ check src/actions 'actions/|engine/|platform/'
 
 while IFS= read -r file; do
     refuse "$file" "includes a system library that only platform/ may use"
-done < <(grep -rlE '^#include <(SDL|curl/|unicode/|jpeglib|png\.h|libexif|zlib)' src --exclude-dir=platform || true)
+done < <(grep -rlE '^#include <(SDL|alsa/|curl/|unicode/|jpeglib|png\.h|libexif|zlib)' src --exclude-dir=platform || true)
 while IFS= read -r file; do
     refuse "$file" "calls OpenGL, which only engine/render may do"
 done < <(grep -rlE '^#include <(GLES|GL/)' src | grep -v '^src/engine/render/' || true)

@@ -49,11 +49,14 @@ void ConfigPacks::Load(std::string_view bytes) {
     }
     std::vector<ConfigPacksPtr> shuffled = GetAllConfigs();
     ShuffleList(shuffled);
+    // Made anew from every registered pack, so that a table loaded again lists each pack once, in its new record.
+    std::vector<ConfigPacksPtr> sorted;
     for (const int wanted : {1, 0}) {
         for (const ConfigPacksPtr& pack : shuffled) {
-            if (pack->newPack == wanted) registry->randomSortedConfigs.push_back(pack);
+            if (pack->newPack == wanted) sorted.push_back(pack);
         }
     }
+    registry->randomSortedConfigs = std::move(sorted);
     registry->loaded = true;
 }
 

@@ -21,7 +21,8 @@ struct ConfigPacks {
     /// Null for an unknown pack.
     static ConfigPacksPtr GetConfig(const std::string& packId);
     static std::vector<ConfigPacksPtr> GetAllConfigs();
-    /// Each load appends all packs in a new random order, the new ones first.
+    /// Every pack once, in the random order of the last load, the new ones first; "new" values other than 0 and 1 are
+    /// left out.
     static const std::vector<ConfigPacksPtr>& GetRandomSortedConfigs();
 
     bool NeedPay() const { return coin > 0; }

@@ -48,8 +48,10 @@ VersionDocument ReadVersionDocument(const JsonValue& document) {
 
 void ApplyVersionDocument(const VersionDocument& document) {
     GlobalStore& store = *GlobalStore::Instance;
+    // Each pass through the chain gives the lists anew: the saved indices point into the document's own lists, and a
+    // list appended to on every pass would send a saved index to another address than the one it named.
     store.API = document.api;
-    store.APIGates.push_back(store.API);
+    store.APIGates = {store.API};
     store.APIGates.insert(store.APIGates.end(), document.apiGates.begin(), document.apiGates.end());
     store.BLOCK_API = document.blockApi.value_or(Settings::Current().DefaultBlockAPI);
     RequestingLayer::Instance->InitAPIIndex();
@@ -60,7 +62,7 @@ void ApplyVersionDocument(const VersionDocument& document) {
     LogEventService::LogEvent("app_open");
 
     store.DownloadURL = document.downloadUrl;
-    store.DownloadURLGates.push_back(store.DownloadURL);
+    store.DownloadURLGates = {store.DownloadURL};
     store.DownloadURLGates.insert(store.DownloadURLGates.end(), document.downloadUrlGates.begin(),
                                   document.downloadUrlGates.end());
     DownloadManager::Instance->InitDownloadURLIndex();

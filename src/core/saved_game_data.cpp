@@ -152,15 +152,23 @@ void SavedGameData::loadPackProgress() {
 
 void SavedGameData::loadCustomPhotos() {
     const JsonValue entries = LoadJson("custom-photos.txt", "[]");
+    // A custom puzzle exists nowhere else: an entry that cannot be read costs that entry alone, and the file is
+    // written once, after the last, so that no entry is lost on the way.
+    bool restored = false;
     for (const JsonValue& entry : entries.Items()) {
-        CustomPhoto photo;
-        photo.packId = entry["packId"].AsString();
-        photo.photoId = entry["photoId"].AsString();
-        photo.done = entry["done"].AsBool();
-        const JsonValue* timestamp = entry.Find("timestamp");
-        photo.timestamp = timestamp ? timestamp->AsInt64() : WallClock::UnixSeconds();
-        if (insertCustomPhoto(std::move(photo), CustomPhotoTies::After)) saveCustomPhotos();
+        try {
+            CustomPhoto photo;
+            photo.packId = entry["packId"].AsString();
+            photo.photoId = entry["photoId"].AsString();
+            photo.done = entry["done"].AsBool();
+            const JsonValue* timestamp = entry.Find("timestamp");
+            photo.timestamp = timestamp ? timestamp->AsInt64() : WallClock::UnixSeconds();
+            restored = insertCustomPhoto(std::move(photo), CustomPhotoTies::After) || restored;
+        } catch (const JsonError& error) {
+            Log::Error("a custom photo entry of custom-photos.txt is skipped. {}", error.what());
+        }
     }
+    if (restored) saveCustomPhotos();
 }
 
 void SavedGameData::loadRecentPacks() {

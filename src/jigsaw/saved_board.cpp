@@ -1,7 +1,5 @@
 #include "jigsaw/saved_board.h"
 
-#include "jigsaw/snap_rules.h"
-
 std::vector<SavedPiece> PiecesToSave(const BoardModel& model) {
     std::vector<SavedPiece> saved;
     for (int i = 0; i < model.Count(); ++i) {
@@ -24,10 +22,6 @@ std::vector<int> PlaceRestoredPieces(BoardModel& model, const RestoredBoard& boa
         placed.push_back(*index);
     }
     return placed;
-}
-
-void SettleRestoredBoard(BoardModel& model, float tolerance) {
-    for (int i = 0; i < model.Count(); ++i) CheckOnBoard(model, i, tolerance);
 }
 
 std::vector<int> PieceIds(const BoardModel& model) {

@@ -13,12 +13,9 @@
 std::vector<SavedPiece> PiecesToSave(const BoardModel& model);
 
 /// Lays the restored pieces loose and alone on the board, each out of the tray; with rotation off their angles are
-/// ignored. Returns the pieces placed, in the piece table's order.
+/// ignored. Returns the pieces placed, in the piece table's order. The game then puts each through its test after a
+/// drop, silently, so that pieces at home lock and neighbours join again.
 std::vector<int> PlaceRestoredPieces(BoardModel& model, const RestoredBoard& board, bool allowRotate);
-
-/// The silent pass after a resume: every piece on the board, in the piece table's order, takes the test after a drop,
-/// so restored pieces at home lock again and restored neighbours join again.
-void SettleRestoredBoard(BoardModel& model, float tolerance);
 
 /// The ids of all pieces, in the piece table's order.
 std::vector<int> PieceIds(const BoardModel& model);

@@ -57,8 +57,12 @@ void LogEventService::Update(float) {
     if (initialized && serviceEnabled && retryStep()) batchStep();
 }
 
+bool LogEventService::held() const {
+    return holdEnd && Time::Now() < *holdEnd;
+}
+
 bool LogEventService::retryStep() {
-    if (!serviceEnabled || !Device::IsOnline()) return false;
+    if (!serviceEnabled || !Device::IsOnline() || held()) return false;
     try {
         for (int i = 0; i < MAX_REPOSTS_PER_CHECK; ++i) {
             if (requestQueue.empty()) return true;
@@ -96,7 +100,10 @@ Routine LogEventService::postLog(std::string body, bool gzip) {
         Http::Post(api + "log_event", body, {.headers = headers, .timeoutSeconds = TIMEOUT_SECONDS});
     while (!request.IsDone()) co_await NextFrame();
     if (request.Succeeded()) co_return;
-    Log::Error("{}", request.Error());
+    // A collector that is down or refusing would otherwise get the body again in the very next frame, and the log a
+    // line per frame: a failure holds every post for a while, and the posts that fail meanwhile say nothing new.
+    if (!held()) Log::Error("{}", request.Error());
+    holdEnd = Time::Now() + FAILED_POST_HOLD_SECONDS;
     if (!apiList.empty()) {
         curAPIIndex = static_cast<int>((static_cast<std::size_t>(curAPIIndex) + 1) % apiList.size());
         api = apiList[static_cast<std::size_t>(curAPIIndex)];
@@ -104,5 +111,4 @@ Routine LogEventService::postLog(std::string body, bool gzip) {
     }
     requestQueue.push_back({std::move(body), gzip});
     while (requestQueue.size() > requestQueueMaxLen) requestQueue.pop_front();
-    co_await WaitSeconds(FAILED_POST_HOLD_SECONDS);
 }

@@ -11,7 +11,8 @@
 class Routine;
 
 /// The game's own event log: events are queued, packed into batches at most once a second, compressed when that
-/// pays, and posted to one of several collectors; a failed body is posted again and the next collector is tried.
+/// pays, and posted to one of several collectors; a failed body is posted again, to the next collector, once the hold
+/// that its failure began has ended.
 class LogEventService : public Singleton<LogEventService> {
 public:
     using Parameters = EventLogBatch::Parameters;
@@ -43,6 +44,8 @@ private:
     void Update(float seconds) override;
 
     void queue(EventLogBatch::Item item);
+    /// Whether a failed post still holds every post back.
+    bool held() const;
     bool retryStep();
     void batchStep();
     Routine postLog(std::string body, bool gzip);
@@ -58,4 +61,5 @@ private:
     std::deque<EventLogBatch::Item> logQueue;
     std::deque<RequestItem> requestQueue;
     std::optional<float> lastUpdateTime;
+    std::optional<float> holdEnd;  ///< Engine time until which a failed post holds back every post.
 };

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "content/download_manager.h"
+#include "core/global_store.h"
 #include "platform/json.h"
+#include "platform/prefs_store.h"
+#include "services/online_fixture.h"
+#include "support/scripted_server.h"
 
 namespace {
 
@@ -59,6 +64,35 @@ TEST(VersionDocumentTest, RefusesADocumentWholeForAnyBadMember) {
              R"({"AppVersion": null})",
          }) {
         EXPECT_THROW(ReadVersionDocument(Document(changes)), JsonError) << changes;
+    }
+}
+
+class ApplyVersionDocumentTest : public OnlineTest {};
+
+TEST_F(ApplyVersionDocumentTest, EachPassGivesTheGateListsAnewAndTheSavedIndexNamesTheSameAddress) {
+    ScriptedServer server;
+    const std::string dead = "http://127.0.0.1:1/";
+    const std::string api = server.Url("/api/");
+    const std::string cdn = server.Url("/cdn/");
+    const JsonValue document =
+        Document(R"({"API": ")" + dead + R"(", "APIGates": [")" + api + R"("], "DownloadURL": ")" + dead +
+                 R"(", "DownloadURLGates": [")" + cdn + R"("], "LogServiceAPIs": [")" + server.Url() + R"("]})");
+    const auto read = ReadVersionDocument(document);
+    StartUpDocuments::ApplyVersionDocument(read);
+    EXPECT_EQ(Store().API, dead);
+    // The dead addresses failed, and the services moved on to the second of each list.
+    PrefsStore::SetInt("CurAPIGateIndex", 1);
+    PrefsStore::SetInt("CurDownloadURLIndex", 1);
+
+    for (int pass = 2; pass <= 3; ++pass) {
+        StartUpDocuments::ApplyVersionDocument(read);
+        EXPECT_EQ(Store().APIGates, (std::vector<std::string>{dead, api})) << "pass " << pass;
+        EXPECT_EQ(Store().DownloadURLGates, (std::vector<std::string>{dead, cdn})) << "pass " << pass;
+        EXPECT_EQ(Store().API, api) << "pass " << pass;
+        EXPECT_EQ(Store().DownloadURL, cdn) << "pass " << pass;
+        DownloadManager::Instance->SwitchGate();  // From the last back to the first: the dead one again.
+        EXPECT_EQ(Store().DownloadURL, dead) << "pass " << pass;
+        PrefsStore::SetInt("CurDownloadURLIndex", 1);
     }
 }
 

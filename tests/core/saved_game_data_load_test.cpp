@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/prefs_store.h"
 #include "platform/wall_clock.h"
+#include "screens/create/custom_photo_files.h"
 #include "support/log_capture.h"
 #include "support/platform_fixture.h"
 
@@ -177,6 +178,37 @@ TEST_F(SaveLoadTest, CustomPhotosComeBackNewestFirstAndAreWrittenBackUnchanged) 
     EXPECT_EQ(data.customPhotos[2].timestamp, 100);
     EXPECT_EQ(Files::Read(Folder() / "custom-photos.txt"), stored);
     EXPECT_EQ(data.language, Language::ChineseSimplified);
+}
+
+TEST_F(SaveLoadTest, AnUnreadableCustomPhotoEntryIsSkippedAndEveryOtherStaysWithItsPicture) {
+    const std::string a = R"({"packId":"custom","photoId":"a","done":false,"timestamp":300})";
+    const std::string c = R"({"packId":"custom","photoId":"c","done":true,"timestamp":100})";
+    const std::string d = R"({"packId":"custom","photoId":"d","done":false,"timestamp":50})";
+    const std::vector<std::string> unreadable{
+        R"({"packId":"custom","photoId":"b","timestamp":200})",               // no "done"
+        R"({"packId":"custom","photoId":"b","done":"yes","timestamp":200})",  // "done" not a boolean
+        R"("custom-b")",                                                      // not an object
+    };
+    for (const std::string& bad : unreadable) {
+        Files::RemoveFolder(Folder());
+        for (const char* id : {"a", "b", "c", "d"}) {
+            Files::Write(CustomPhotoFiles::GetCustomPhotoPath("custom", id), "jpeg");
+        }
+        WriteAll({{"custom-photos.txt", "[" + a + "," + bad + "," + c + "," + d + "]"}});
+        const LogCapture log;
+
+        SavedGameData data;
+        data.Load();
+
+        std::vector<std::string> listed;
+        for (const CustomPhoto& photo : data.GetCustomPhotos()) listed.push_back(photo.photoId);
+        EXPECT_THAT(listed, ElementsAre("a", "c", "d")) << bad;
+        EXPECT_EQ(Files::Read(Folder() / "custom-photos.txt"), "[" + a + "," + c + "," + d + "]") << bad;
+        for (const char* id : {"a", "c", "d"}) {
+            EXPECT_TRUE(Files::Exists(CustomPhotoFiles::GetCustomPhotoPath("custom", id))) << bad << " " << id;
+        }
+        EXPECT_THAT(log.Text(), HasSubstr("custom-photos.txt is skipped")) << bad;
+    }
 }
 
 TEST_F(SaveLoadTest, APuzzleMadeInTheSameSecondAsOthersComesFirstAndStoredTiesKeepTheirOrder) {

@@ -21,7 +21,8 @@ void ResumeBoard(std::string_view text) {
     BoardModel model{geometry};
     const RestoredBoard board = ReadGameState(text, PieceIds(model));
     PlaceRestoredPieces(model, board, true);
-    SettleRestoredBoard(model, SnapTolerance(geometry, MAGNETIC));
+    // The game's pass after a resume: every piece takes the test after a drop.
+    for (int i = 0; i < model.Count(); ++i) CheckOnBoard(model, i, SnapTolerance(geometry, MAGNETIC));
     if (board.gameTime) GameTimeString(*board.gameTime);
     const std::string saved = WriteGameState(PiecesToSave(model), board.gameTime.value_or(0), 0);
     if (ReadGameState(saved, PieceIds(model)).error) std::abort();

@@ -81,7 +81,7 @@ TEST_F(SavedBoard, AGroupUnderTheFingerOrMidTurnIsSavedWhereItWillLie) {
     EXPECT_EQ(file["done-count"].AsInt(), 1);
 }
 
-TEST_F(SavedBoard, AResumeLocksHomePiecesAndJoinsNeighboursAgain) {
+TEST_F(SavedBoard, ARestoredPieceLiesLooseAndAloneWhereItWasSaved) {
     const float grid = model.Geometry().GridSize();
     std::vector<SavedPiece> saved{{ShardId(0, 0), Home(0), 0, true},
                                   {ShardId(2, 2), {100, 100}, 180, false},
@@ -92,15 +92,14 @@ TEST_F(SavedBoard, AResumeLocksHomePiecesAndJoinsNeighboursAgain) {
     BoardModel resumed{model.Geometry()};
     const RestoredBoard board = ReadGameState(text, PieceIds(resumed));
     EXPECT_THAT(PlaceRestoredPieces(resumed, board, true), testing::ElementsAre(0, 10, 11, 13));
-    SettleRestoredBoard(resumed, SnapTolerance(resumed.Geometry(), 0.25f));
-    EXPECT_EQ(resumed.Piece(0).placement, Placement::Locked);
-    EXPECT_TRUE(resumed.SameGroup(10, 11));
+    // Locks and groups come back through the game's pass after the restore (the resume journey plays it).
+    for (const int index : {0, 10, 11, 13}) {
+        EXPECT_EQ(resumed.Piece(index).placement, Placement::Loose) << index;
+        EXPECT_EQ(resumed.Group(index).size(), 1u) << index;
+    }
+    EXPECT_EQ(resumed.Piece(10).position, Vec2(100, 100));
     EXPECT_EQ(resumed.Piece(13).angle, 270);
     EXPECT_EQ(resumed.Piece(1).placement, Placement::Tray);
-
-    // The same board saved again reads as it was written.
-    std::vector<SavedPiece> again = PiecesToSave(resumed);
-    EXPECT_EQ(WriteGameState(again, 12, 0), text);
 
     BoardModel unturned{model.Geometry()};
     PlaceRestoredPieces(unturned, board, false);

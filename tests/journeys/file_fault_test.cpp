@@ -64,10 +64,15 @@ TEST_P(FileFaults, EveryFileIsWholeAndTheNextStartResumes) {
     }
 }
 
-std::string NameOf(const ::testing::TestParamInfo<Failing>& failing) {
-    return failing.param == Failing::OnlyTheNth ? "OnlyTheNth" : "FromTheNthOn";
+std::string NameOf(Failing failing) {
+    return failing == Failing::OnlyTheNth ? "OnlyTheNth" : "FromTheNthOn";
 }
 
-INSTANTIATE_TEST_SUITE_P(Disk, FileFaults, ::testing::Values(Failing::OnlyTheNth, Failing::FromTheNthOn), NameOf);
+void PrintTo(Failing failing, std::ostream* out) {
+    *out << NameOf(failing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Disk, FileFaults, ::testing::Values(Failing::OnlyTheNth, Failing::FromTheNthOn),
+                         [](const auto& param) { return NameOf(param.param); });
 
 }  // namespace

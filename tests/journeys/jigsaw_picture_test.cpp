@@ -14,6 +14,17 @@ struct Case {
     int shape;
 };
 
+/// "4_4_shape0": the test's name and its parameter as the test runner prints it.
+std::string NameOf(const Case& board) {
+    std::string name = board.pieces;
+    name.replace(name.find('x'), 1, "_");
+    return name + "_shape" + std::to_string(board.shape);
+}
+
+void PrintTo(const Case& board, std::ostream* out) {
+    *out << NameOf(board);
+}
+
 std::vector<Case> AllBoards() {
     std::vector<Case> cases;
     for (const char* pieces : {"4x4", "5x5", "6x6", "7x7", "8x8", "9x9", "10x10", "11x11", "12x12", "14x14", "16x16",
@@ -99,10 +110,7 @@ TEST_P(PiecesAtHome, ReproduceThePicture) {
     EXPECT_EQ(outside, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, PiecesAtHome, ::testing::ValuesIn(AllBoards()), [](const auto& param) {
-    std::string name = param.param.pieces;
-    name.replace(name.find('x'), 1, "_");
-    return name + "_shape" + std::to_string(param.param.shape);
-});
+INSTANTIATE_TEST_SUITE_P(Boards, PiecesAtHome, ::testing::ValuesIn(AllBoards()),
+                         [](const auto& param) { return NameOf(param.param); });
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <set>
 
+#include "jigsaw/board_geometry.h"
+#include "jigsaw/game_state_file.h"
+#include "jigsaw/saved_board.h"
 #include "jigsaw/snap_rules.h"
 #include "jigsaw_player.h"
 #include "platform/audio.h"
@@ -97,6 +100,41 @@ TEST_F(ResumeJourney, AHalfDoneRotatedBoardComesBackAsItWas) {
     EXPECT_EQ(after.trayOrder, before.trayOrder);
     // The new run's first frames add to the restored clock.
     EXPECT_NEAR(after.clock, before.clock, 0.2);
+}
+
+TEST_F(ResumeJourney, ABoardFileLocksItsHomePiecesAndJoinsItsNeighboursAgainInSilence) {
+    // Every piece of a saved board comes back loose and alone; the game's own pass after the restore locks and joins.
+    const BoardGeometry geometry = *BoardGeometry::Make("4x4", 0);
+    const float grid = geometry.GridSize();
+    const std::vector<SavedPiece> saved{{ShardId(0, 0), geometry.Home(0, 0), 0, true},
+                                        {ShardId(2, 2), {100, 100}, 180, false},
+                                        {ShardId(3, 2), {100 - grid, 100}, 180, false},
+                                        {ShardId(1, 3), {-300, 0}, 270, false}};
+    const std::string text = WriteGameState(saved, 12, 0);
+    Files::Write(data.Path() / "data" / "save_data" / GameStateKey("12", "3", 4, 4, true, false), text);
+    const size_t soundsBefore = Audio::Played().size();
+    const size_t buzzesBefore = StandIns::Vibrations().size();
+
+    Start("4x4", true);
+    driver->Step(30);
+    const BoardModel& model = Game().Model();
+    const auto index = [&model](int x, int y) { return *model.IndexOfId(ShardId(x, y)); };
+    EXPECT_EQ(model.Piece(index(0, 0)).placement, Placement::Locked);
+    EXPECT_TRUE(model.SameGroup(index(2, 2), index(3, 2)));
+    EXPECT_EQ(model.Piece(index(1, 3)).placement, Placement::Loose);
+    EXPECT_EQ(model.Piece(index(1, 3)).angle, 270);
+    EXPECT_EQ(model.Piece(index(1, 0)).placement, Placement::Tray);
+    // What the player sees: the locked piece lies at its home, the joined one beside its neighbour.
+    for (const int piece : {index(0, 0), index(3, 2)}) {
+        const Vec2 shown = Game().BoardNode().ToWorld().Point(model.Piece(piece).position);
+        EXPECT_NEAR(ScreenOf(piece).x, shown.x, 0.5) << piece;
+        EXPECT_NEAR(ScreenOf(piece).y, shown.y, 0.5) << piece;
+    }
+    EXPECT_NEAR(ScreenOf(index(0, 0)).x, HomeOnScreen(index(0, 0)).x, 0.5);
+    EXPECT_EQ(std::count(Audio::Played().begin() + long(soundsBefore), Audio::Played().end(), "sounds/join.wav"), 0);
+    EXPECT_EQ(StandIns::Vibrations().size(), buzzesBefore);
+    EXPECT_NEAR(Game().GameTime(), 12.5, 0.5);
+    EXPECT_EQ(WriteGameState(PiecesToSave(model), 12, 0), text) << "saved again, it reads as it was written";
 }
 
 TEST_F(ResumeJourney, AGroupUnderTheFingerIsSavedWhereItIs) {

@@ -15,6 +15,17 @@ struct Board {
     bool rotate;
 };
 
+/// "6_6_rotated": the test's name and its parameter as the test runner prints it.
+std::string NameOf(const Board& board) {
+    std::string name = board.pieces;
+    name.replace(name.find('x'), 1, "_");
+    return name + (board.rotate ? "_rotated" : "");
+}
+
+void PrintTo(const Board& board, std::ostream* out) {
+    *out << NameOf(board);
+}
+
 class SolveByTouch : public JigsawJourney, public ::testing::WithParamInterface<Board> {};
 
 TEST_P(SolveByTouch, EveryPieceLocksAndThePictureCompletesOnce) {
@@ -50,10 +61,6 @@ TEST_P(SolveByTouch, EveryPieceLocksAndThePictureCompletesOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Boards, SolveByTouch,
                          ::testing::Values(Board{"4x4", false}, Board{"6x6", true}, Board{"30x30", false}),
-                         [](const auto& param) {
-                             std::string name = param.param.pieces;
-                             name.replace(name.find('x'), 1, "_");
-                             return name + (param.param.rotate ? "_rotated" : "");
-                         });
+                         [](const auto& param) { return NameOf(param.param); });
 
 }  // namespace

@@ -133,13 +133,15 @@ TEST_F(OfflinePacksTest, DeletingTheLastPackWithAnUnfinishedBoardHidesTheEntryAn
     EXPECT_TRUE(Scenes::FindAll<MsgBox>().empty()) << "a tap on a row in delete mode does nothing";
     EXPECT_EQ(GlobalStore::Instance->PackType, GlobalStore::PT_NORMAL);
 
+    const std::filesystem::path descriptor = SavedGameData::DownloadedPacksFolder() / "7.txt";
+    ASSERT_TRUE(std::filesystem::exists(descriptor));
     TapNode(*hills.btnDelete);
     ASSERT_EQ(Scenes::FindAll<MsgBox>().size(), 1u);
     EXPECT_EQ(Scenes::FindAll<MsgBox>().front()->Node().Find("message")->Get<Text>()->GetText(),
               "Are you sure to delete?");
     Confirm();
     EXPECT_FALSE(SavedGameData::Instance->CheckPackDownloaded("7"));
-    EXPECT_FALSE(std::filesystem::exists(SavedGameData::DownloadedPacksFolder() / "7"));
+    EXPECT_FALSE(std::filesystem::exists(descriptor));
     ASSERT_EQ(Rows().size(), 1u);
     EXPECT_FALSE(Entry().ActiveSelf());
 

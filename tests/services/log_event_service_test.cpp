@@ -9,6 +9,7 @@
 #include "core/saved_game_data.h"
 #include "platform/prefs_store.h"
 #include "services/online_fixture.h"
+#include "support/log_capture.h"
 #include "support/scripted_server.h"
 
 namespace {
@@ -79,10 +80,53 @@ TEST_F(LogEventServiceTest, FailedPostMovesToTheNextCollectorAndIsPostedAgainThe
     Step(3);
     EXPECT_EQ(service().Api(), server.Url()) << "from the last collector back to the first";
     EXPECT_EQ(PrefsStore::GetInt("CurLogServiceAPIIndex"), 0);
-    Step(3);
+    StepSeconds(LogEventService::FAILED_POST_HOLD_SECONDS + 0.1f);
     ASSERT_EQ(Posts().size(), 1u);
     EXPECT_NE(Posts()[0].body.find("app_open"), std::string::npos) << "the failed body, posted again";
     EXPECT_EQ(service().QueuedBodies(), 0u);
+}
+
+TEST_F(LogEventServiceTest, AFailedPostHoldsEveryPostForThreeSecondsAndIsLoggedOncePerHold) {
+    for (const bool refusing : {true, false}) {
+        SCOPED_TRACE(refusing ? "a collector that answers 503" : "a dead collector");
+        ScriptedServer collector;
+        collector.On("/log_event", ScriptedServer::Reply::Status(503));
+        PrefsStore::SetInt("CurLogServiceAPIIndex", 0);
+        service().Init(true, {refusing ? collector.Url() : "http://127.0.0.1:1/"}, 1024, 0.3f);
+        const LogCapture errors(Log::Level::Error);
+        LogEventService::LogEvent("app_open");
+        // Eleven seconds of frames, each with an event: the failures at 0, 3, 6 and 9 s each hold every post. When a
+        // hold ends, the failed bodies go again together with a batch of the events that waited.
+        // A burst's posts may reach the collector over a few frames.
+        std::vector<int> bursts;
+        std::size_t posts = 0;
+        for (int frame = 0; frame < 11 * 60; ++frame) {
+            LogEventService::LogEvent("tick");
+            Step();
+            const std::size_t now = collector.Requests("/log_event").size();
+            if (now > posts && (bursts.empty() || frame - bursts.back() > 60)) bursts.push_back(frame);
+            posts = now;
+        }
+        if (refusing) {
+            ASSERT_EQ(bursts.size(), 4u);
+            for (std::size_t i = 1; i < bursts.size(); ++i) {
+                EXPECT_GE(bursts[i] - bursts[i - 1], 3 * 60) << "burst " << i;
+            }
+            EXPECT_EQ(posts, 1u + 2 + 3 + 4);
+        }
+        EXPECT_EQ(service().QueuedBodies(), 4u);
+        const std::string text = errors.Text();
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4) << text;
+
+        // The collector comes back: every body and every event arrives.
+        collector.On("/log_event", ScriptedServer::Reply{});
+        PrefsStore::SetInt("CurLogServiceAPIIndex", 0);
+        service().Init(true, {collector.Url()}, 1024, 0.3f);
+        StepSeconds(2 * LogEventService::FAILED_POST_HOLD_SECONDS);
+        EXPECT_EQ(service().QueuedBodies(), 0u);
+        EXPECT_EQ(service().QueuedEvents(), 0u);
+        EXPECT_NE(collector.Requests("/log_event").back().body.find("tick"), std::string::npos);
+    }
 }
 
 TEST_F(LogEventServiceTest, FirstRunPicksARandomCollectorAndStoresIt) {

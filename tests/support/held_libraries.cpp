@@ -7,7 +7,35 @@
 #include <link.h>
 #include <sanitizer/lsan_interface.h>
 
+#include <chrono>
 #include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+/// Whether a thread of this process is on its way out: joined, and yet still tearing down in the kernel, which the
+/// thread's flags in its stat line say (PF_EXITING).
+bool AThreadIsLeaving() {
+    constexpr unsigned long EXITING = 0x4;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream file(task.path() / "stat");
+        std::string line;
+        if (!std::getline(file, line)) continue;  // Gone meanwhile.
+        std::istringstream fields(line.substr(line.rfind(')') + 1));
+        std::string skip;
+        unsigned long flags = 0;
+        for (int field = 3; field < 9; ++field) fields >> skip;  // state, ppid, pgrp, session, tty, tpgid
+        if (fields >> flags && (flags & EXITING) != 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 // SDL is built without frame pointers, so a trace that starts in it ends there and cannot show who asked; it keeps
 // one small block of its own to the end.
@@ -39,5 +67,20 @@ bool LeaksFound() {
     return __lsan_do_recoverable_leak_check() != 0;
 #else
     return false;
+#endif
+}
+
+void CheckLeaksOnceThreadsHaveLeft() {
+#if defined(__SANITIZE_ADDRESS__)
+    // The check stops every thread of the process with a tracer that attaches to each one. A thread that is still
+    // tearing down when it is attached to crashes the tracer ("Tracer caught signal 11"), and the run fails with no
+    // leak at all; the graphics driver ends a dozen such threads when the last window closes, and on a busy machine
+    // they may take a while. At exit, handlers of the libraries end more. So the check runs here, after the last test
+    // and before exit, once the threads have gone; a thread that never goes is checked as it lies.
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (AThreadIsLeaving() && std::chrono::steady_clock::now() < patience) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    __lsan_do_leak_check();
 #endif
 }

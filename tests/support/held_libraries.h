@@ -11,3 +11,7 @@ void HoldGraphicsDriver();
 
 /// Whether memory that nothing points to any longer is left now; the sanitizer prints where it was allocated.
 bool LeaksFound();
+
+/// Runs the leak check now, in place of the one at exit, once no thread of the process is still on its way out; a
+/// leak ends the program with the sanitizer's report. Does nothing without the sanitizer.
+void CheckLeaksOnceThreadsHaveLeft();

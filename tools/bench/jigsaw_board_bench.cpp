@@ -55,7 +55,8 @@ void ResumeBoard(benchmark::State& state) {
         BoardModel model(largest);
         const RestoredBoard board = ReadGameState(saved, PieceIds(model));
         PlaceRestoredPieces(model, board, true);
-        SettleRestoredBoard(model, SnapTolerance(largest, defaultMagnetic));
+        // The game's pass after a resume: every piece takes the test after a drop.
+        for (int i = 0; i < model.Count(); ++i) CheckOnBoard(model, i, SnapTolerance(largest, defaultMagnetic));
         benchmark::DoNotOptimize(model.Piece(0));
     }
     state.counters["target_ms"] = 50;

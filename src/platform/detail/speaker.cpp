@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -15,9 +18,23 @@ constexpr int SAMPLES_PER_SECOND = 44100;
 constexpr int STEREO = 2;
 constexpr int BUFFER_SAMPLES = 1024;
 
+/// The sound library would print a line of its own to the terminal for each step of a failed open, eight of them on a
+/// machine without a sound card, ahead of the one line in which the game says that it plays without sound. They go
+/// to the debug log instead.
+void LogAlsaError(const char* file, int line, const char* function, int error, const char* format, ...) {
+    char text[512];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    Log::Debug("ALSA {}:{} ({}) {}{}{}", file, line, function, text, error != 0 ? ": " : "",
+               error != 0 ? snd_strerror(error) : "");
+}
+
 }  // namespace
 
 Speaker::Speaker() {
+    snd_lib_error_set_handler(LogAlsaError);
     // No format changes are allowed: the device's own rate would have every clip resampled while the game waits.
     isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
              Mix_OpenAudioDevice(SAMPLES_PER_SECOND, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES, nullptr, 0) == 0;
