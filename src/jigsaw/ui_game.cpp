@@ -39,6 +39,8 @@ void UIGame::Describe(Schema<UIGame>& schema) {
     schema.Field("textCoinAward", &UIGame::textCoinAward);
     schema.Field("textGameTime", &UIGame::textGameTime);
     schema.Field("btnContinue", &UIGame::btnContinue);
+    schema.Field("bubbleShare", &UIGame::bubbleShare);
+    schema.Field("textBubbleShare", &UIGame::textBubbleShare);
     schema.Handler("OnGameOverAnimationEnd", &UIGame::OnGameOverAnimationEnd);
 }
 
@@ -81,8 +83,11 @@ void UIGame::showReward(int award) {
         SceneNode& panel = Scenes::LoadTemplate(REWARD_TEMPLATE, &Node());
         panel.SetName("reward");
         panelReward = panel.Get<UIPanelReward>();
-        // Once the award is claimed, the way on is the presentation's own Continue.
+        // Once the award is claimed, the way on is the presentation's own Continue, and its share button's bubble
+        // tells what a share earns: both outlive the panel.
         panelReward->btnContinue = btnContinue;
+        panelReward->bubbleShare = bubbleShare;
+        panelReward->textBubbleShare = textBubbleShare;
     }
     panelReward->Init(award);
     // A panel that could not show its award has closed itself already and stays hidden.

@@ -28,5 +28,7 @@ private:
     Ref<Text> textCoinAward;
     Ref<Text> textGameTime;
     Ref<SceneNode> btnContinue;
+    Ref<SceneNode> bubbleShare;
+    Ref<Text> textBubbleShare;
     Ref<Animator> animator;
 };

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "core/saved_game_data.h"
 #include "core/tab_reader.h"
 #include "platform/files.h"
@@ -25,6 +28,23 @@ TEST_F(I18NTest, TheShippedTableGivesEveryRowAllTwelveLanguages) {
     EXPECT_EQ(I18N::GetText("create", "DELETE"), "削除");
     EXPECT_EQ(I18N::GetText("create", "Limit to create 50 puzzles\nChoose a puzzle to delete"),
               "作成できるパズルは50個までです\n削除するパズルを選んでください");
+}
+
+TEST_F(I18NTest, EveryEnglishCellIsItsKeyButWhereTheSentenceCarriesItsNumber) {
+    // The key is the game's own English sentence, shown as it stands; these few carry a number from the server.
+    const std::map<std::string, std::string, std::less<>> carriers = {
+        {"50 coins for share", "{0} coins for share"},  // The award of one share.
+        {"3 times per day", "{0} times per day"},       // The rewarded shares of a day.
+    };
+    const TabReader reader = TabReader::Load(Files::Read(std::filesystem::path(PACKAGE_DIR) / "data" / "i18n.txt"));
+    std::set<std::string, std::less<>> seen;
+    for (int row = 0; row < reader.Count(); ++row) {
+        const std::string key = reader.ReadString(row, "key");
+        const auto carrier = carriers.find(key);
+        EXPECT_EQ(reader.ReadString(row, "english"), carrier == carriers.end() ? key : carrier->second) << key;
+        if (carrier != carriers.end()) seen.insert(key);
+    }
+    EXPECT_EQ(seen.size(), carriers.size()) << "a listed row has left the table";
 }
 
 TEST_F(I18NTest, ShowsTheKeyForWhatTheTableLacksAndAnEmptyCellAsItStands) {

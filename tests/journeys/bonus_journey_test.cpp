@@ -88,6 +88,7 @@ TEST_F(BonusJourney, SharesAreRewardedThreeTimesADayAndTheFourthGetsTheLimitMess
     for (const auto& sent : std::filesystem::directory_iterator(data.Path() / "data" / "outbox")) {
         const JsonValue message = JsonValue::Parse(Files::Read(sent.path() / "share.json"));
         EXPECT_EQ(message["text"].AsString(), "Pelgrove");
+        EXPECT_EQ(message["file"].AsString(), "Image.png");
         const std::string file = Files::Read(sent.path() / message["file"].AsString());
         EXPECT_EQ(file.substr(0, 8), "\x89PNG\r\n\x1a\n") << sent.path();
         EXPECT_GT(DecodeImage(file).width, 0);

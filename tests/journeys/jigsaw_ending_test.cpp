@@ -1,12 +1,14 @@
 // The end of a solved picture, by touch against the local back end: the interstitial and then the reward panel, the
 // panel at once while ads are off, only the time and Continue offline; the picture saved to the gallery and shared.
 
+#include <optional>
 #include <set>
 
 #include "core/global_store.h"
 #include "core/saved_game_data.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
+#include "jigsaw/ui_game.h"
 #include "jigsaw_player.h"
 #include "local_server.h"
 #include "platform/phone/ads.h"
@@ -151,6 +153,71 @@ TEST_F(Ending, OfflineShowsTheTimeAndContinueOnly) {
     EXPECT_TRUE(StepUntil([] { return Scenes::CurrentName() == "LevelSelect"; }));
 }
 
+TEST_F(Ending, OnceTheAwardIsClaimedTheShareBubbleTellsWhatAShareEarnsUntilTodaysAreUsedUp) {
+    // As today's login would give them: two of three shares left.
+    GlobalStore& store = *GlobalStore::Instance;
+    store.ShareAward = 50;
+    store.ShareAwardDayLimit = 3;
+    store.ShareCount = 1;
+    SolveAndWatch();
+    ASSERT_TRUE(StepUntil([this] { return RewardShown(); }));
+    // As the driver's tree shows them: the first active node of that name and what lies below it.
+    struct Seen {
+        Rect rect;
+        std::string text;
+        bool hit = false;
+    };
+    const auto seen = [this](std::string_view name) -> std::optional<Seen> {
+        const JsonValue tree = driver->Tree();
+        for (const JsonValue& node : tree.Items()) {
+            if (node["name"].AsString() != name) continue;
+            const JsonValue& rect = node["rect"];
+            Seen found{{float(rect[0].AsNumber()), float(rect[1].AsNumber()), float(rect[2].AsNumber()),
+                        float(rect[3].AsNumber())},
+                       "",
+                       node["hit"].AsBool()};
+            for (const JsonValue& below : tree.Items()) {
+                const JsonValue* parent = below.Find("parent");
+                if (parent && !parent->IsNull() && parent->AsInt() == node["id"].AsInt() && below.Find("text")) {
+                    found.text += below["text"].AsString();
+                }
+            }
+            return found;
+        }
+        return std::nullopt;
+    };
+    EXPECT_FALSE(seen("share-bubble")) << "not while the award waits";
+
+    TapNode("claim");
+    ASSERT_TRUE(StepUntil([this] { return !RewardShown(); }));
+    const std::optional<Seen> bubble = seen("share-bubble");
+    ASSERT_TRUE(bubble) << "the bubble shows once the panel has closed";
+    EXPECT_EQ(bubble->text, "50 coins for share");
+    const Rect screen{0, 0, 1080, 1920};
+    EXPECT_TRUE(screen.Contains(bubble->rect.Min()) && screen.Contains(bubble->rect.Max()))
+        << bubble->rect.x << " " << bubble->rect.y << " " << bubble->rect.width << " " << bubble->rect.height;
+    // It stands over the share button, which a finger still reaches beneath it.
+    const std::optional<Seen> share = seen("share");
+    ASSERT_TRUE(share);
+    EXPECT_TRUE(share->hit);
+    const Vec2 button = share->rect.Center();
+    EXPECT_GT(button.x, bubble->rect.x);
+    EXPECT_LT(button.x, bubble->rect.x + bubble->rect.width);
+    EXPECT_GT(bubble->rect.y, button.y);
+    EXPECT_LT(bubble->rect.y, share->rect.y + share->rect.height + 80);
+    // A few seconds later it has faded.
+    driver->Step(4 * 60);
+    EXPECT_FALSE(seen("share-bubble"));
+
+    // The next picture's award, with today's shares used up: no bubble.
+    store.ShareCount = store.ShareAwardDayLimit;
+    Scenes::FindAll<UIGame>().front()->showReward(10);
+    ASSERT_TRUE(StepUntil([this] { return driver->CentreOf("claim").has_value(); }));
+    TapNode("claim");
+    ASSERT_TRUE(StepUntil([this] { return !RewardShown(); }));
+    EXPECT_FALSE(seen("share-bubble"));
+}
+
 TEST_F(Ending, TheSavedPictureIsTheRenderedPictureAndIsSavedOnce) {
     SolveAndWatch();
     // A gallery that refuses the picture gives the button back for another try.
@@ -220,7 +287,7 @@ TEST_F(Ending, ASharePostsThePictureAndEarnsCoinsUntilTheDailyLimit) {
     EXPECT_EQ(shares(), rewarded + 1);
     // What went out is the whole picture as the camera rendered it, with the piece outlines drawn over it.
     const fs::path first = *fs::directory_iterator(outbox);
-    const Bitmap picture = DecodeImage(Files::Read(first / "share-image.png"));
+    const Bitmap picture = DecodeImage(Files::Read(first / "Image.png"));
     ASSERT_EQ(picture.width, 1024);
     ASSERT_EQ(picture.height, 1024);
     const Likeness likeness = CompareWithPlayed(picture);

@@ -157,7 +157,7 @@ TEST_F(SettingsPanel, TheTipLineSaysTheLockThenTheTurningAndGoesOnATap) {
     };
     EXPECT_EQ(tip(), "Screen locked.");
     driver->Step(int(3.4f * 60));
-    EXPECT_EQ(tip(), "Rotation on");
+    EXPECT_EQ(tip(), "Rotate on");
     TapNode("tip");
     driver->Step(30);
     EXPECT_EQ(tip(), "");

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "content/cache_paths.h"
 #include "content/config_level.h"
 #include "content/config_packs.h"
 #include "content/config_picture.h"
@@ -30,6 +31,7 @@
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/json.h"
+#include "platform/phone/analytics.h"
 #include "platform/prefs_store.h"
 #include "screens/levelselect/level_select_picture.h"
 #include "screens/levelselect/picture_scroller.h"
@@ -366,6 +368,33 @@ TEST_F(MainRoadTest, TheButtonsOfTheMapTheListsAndThePackScreenClickAndTheBackKe
     WaitForScene("PuzzleStore");
 }
 
+TEST_F(MainRoadTest, StartAsksForTheStampOnlyOnceThePictureHasArrived) {
+    Start();
+    OpenSetup();
+    LevelSelectPicture& page = *Scenes::FindAll<PictureScroller>().front()->CurrentPage();
+    ASSERT_TRUE(page.detail);
+    const PhotoInfo picture = *page.detail;
+    const fs::path stamp = folder.Path() / "data" / CachePaths::IMAGE_FOLDER / "stamps/images/1.jpg";
+    ASSERT_FALSE(fs::exists(stamp));
+
+    // A picture that the content server does not have: after its tries the player hears of it, and no stamp came.
+    page.detail->hash = "missing";
+    Tap("play");
+    for (int frame = 0; frame < PATIENCE_FRAMES && !Scenes::FindActive("message"); ++frame) driver->Step();
+    EXPECT_EQ(TextOf("message"), "The internet connection is lost. Please check it and try again.");
+    EXPECT_EQ(Scenes::CurrentName(), "LevelSelect");
+    EXPECT_FALSE(fs::exists(stamp));
+
+    driver->Step(60);  // The box drops in from above.
+    Tap("button-1");
+    // With the picture there, the stamp follows it and the game starts with both.
+    page.detail = picture;
+    Tap("play");
+    WaitForScene("Game");
+    EXPECT_TRUE(fs::exists(stamp));
+    EXPECT_TRUE(GlobalStore::Instance->stamp);
+}
+
 TEST_F(MainRoadTest, APackForCoinsIsBoughtWithEnoughAndRefusedWithout) {
     Start();
     const std::string player = SavedGameData::Instance->playerId;
@@ -379,6 +408,15 @@ TEST_F(MainRoadTest, APackForCoinsIsBoughtWithEnoughAndRefusedWithout) {
     EXPECT_EQ(Scenes::CurrentName(), "PictureSet");
     EXPECT_FALSE(SavedGameData::Instance->IsPaid("8"));
     EXPECT_NE(TextOf("notice"), "");
+    // The store opened by the refusal is not counted as the player's tap on the coin counter.
+    const auto logged = [](std::string_view name) {
+        return std::ranges::count_if(Analytics::Records(), [name](const JsonValue& record) {
+            const JsonValue* event = record.Find("name");
+            return event && event->AsString() == name;
+        });
+    };
+    EXPECT_EQ(logged("coin_pay"), 1);
+    EXPECT_EQ(logged("click_coin_store"), 0);
 
     // With the coins that a few pictures earn, the purchase goes through and the first picture opens.
     httplib::Client client("127.0.0.1", server.Port());

@@ -215,8 +215,8 @@ TEST_F(BonusTest, SharesAreRewardedUpToTheDailyLimit) {
     StandIns::SetShareOutcome(StandIns::ShareOutcome::Cancelled);
     Scenes::Load("Bonus");
     Step(2);
-    EXPECT_EQ(TextOf("share/desc"), "50 coins for each share");
-    EXPECT_EQ(TextOf("share/limit"), "3 times a day");
+    EXPECT_EQ(TextOf("share/desc"), "50 coins for share");
+    EXPECT_EQ(TextOf("share/limit"), "3 times per day");
     replies = {R"({"ret":0,"award":50,"coin":550,"count":3})"};
     TapNamed("share-button");
     Pump();

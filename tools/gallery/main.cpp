@@ -6,10 +6,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <iostream>
 
 #include "blockpuzzle/block_puzzle_game.h"
+#include "content/config_level.h"
+#include "content/download_manager.h"
+#include "content/local_tables.h"
 #include "core/global_store.h"
 #include "core/i18n.h"
 #include "core/saved_game_data.h"
@@ -101,6 +106,11 @@ void Tell(const Data& entry) {
     if (const Data* timer = values ? values->Find("ExtraBonusTimer") : nullptr) {
         store.ExtraBonusWaitingTime = static_cast<int>(timer->Number());
     }
+    // A new player's level, as the login gave it, with the experience that the entry names: `Exp: 25` lets the
+    // picture solved next complete the level, whose stamp then fills.
+    store.Level = 1;
+    store.Exp = 0;
+    if (const Data* exp = values ? values->Find("Exp") : nullptr) store.Exp = static_cast<int>(exp->Number());
     store.ResetExtraBonusTimer();
 }
 
@@ -185,6 +195,23 @@ void CloseDialogs() {
     }
 }
 
+/// The stamp of the player's level, as the setup screen fetches it before a game online.
+void FetchStamp(Driver& driver) {
+    GlobalStore& store = *GlobalStore::Instance;
+    LocalTables::EnsureLevels();
+    const std::optional<ConfigLevel> level = ConfigLevel::GetConfig(store.Level);
+    if (!level) return;
+    store.stamp = nullptr;
+    const auto listener = std::make_shared<DownloadManager::Callback>(
+        [&store](DownloadManager::EventType, const DownloadManager::Result& result) {
+            if (const auto* image = std::get_if<DownloadManager::EventResultImage>(&result))
+                store.stamp = image->sprite;
+        });
+    DownloadManager::Instance->Download(fmt::format("stamps/images/{}.jpg", store.Level), level->imageSize, "image",
+                                        listener, true);
+    for (int frame = 0; frame < TAP_PATIENCE_FRAMES && !store.stamp; ++frame) driver.Step();
+}
+
 /// A jigsaw board handed over as the menus would: `jigsaw: {pieces: 6x6, solve: true, offline: true}`. A solved board
 /// is shown once its game-over presentation has played.
 void StartJigsaw(Driver& driver, const Data& jigsaw) {
@@ -195,6 +222,7 @@ void StartJigsaw(Driver& driver, const Data& jigsaw) {
     puzzle.offline = jigsaw.Find("offline") && jigsaw.At("offline").Flag();
     puzzle.picture = LoadPicture(Files::PackageDir() / "images" / "title-photo-2.jpg");
     HandOverJigsaw(puzzle);
+    if (!puzzle.offline) FetchStamp(driver);
     driver.Step(SETTLE_FRAMES);
     if (jigsaw.Find("solve") && jigsaw.At("solve").Flag()) {
         SolveJigsawByTouch(driver);
@@ -262,6 +290,8 @@ void Shoot(Driver& driver, const Data& entry, const fs::path& file) {
     }
     if (const Data* call = entry.Find("call")) Call(call->At("handler"), call->Find("value"));
     if (entry.Find("template") || entry.Find("call")) driver.Step(SETTLE_FRAMES);
+    // For what comes some time after the last tap, such as the share bubble once the coins have flown: `wait: 2`.
+    if (const Data* wait = entry.Find("wait")) driver.Step(static_cast<int>(wait->Number() * 60));
     driver.Screenshot(file);
 }
 

@@ -79,7 +79,7 @@ bool UIShareAward::ShareFacebook(std::string pictureBytes, ShareDoneHandler hand
     ShareSheet::Content content;
     content.text = SHARE_TITLE;
     content.link = GlobalStore::Instance ? GlobalStore::Instance->GooglePlayURL : std::string();
-    content.fileName = "share-image.png";
+    content.fileName = "Image.png";
     content.fileBytes = std::move(pictureBytes);
     ShareSheet::Share(SHARE_TARGET, content,
                       [handler = std::move(handler)](ShareSheet::Result result, const std::string& target) {

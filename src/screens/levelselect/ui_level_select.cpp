@@ -39,16 +39,6 @@
 
 namespace {
 
-struct StampFetch {
-    SpritePtr stamp;
-    bool done = false;
-};
-
-Routine FetchStamp(std::shared_ptr<StampFetch> fetch) {
-    co_await LevelSelectPicture::LoadStamp(fetch->stamp);
-    fetch->done = true;
-}
-
 bool Playing(GlobalStore::PACK_TYPE type) {
     return type == GlobalStore::PT_PROGRESS || type == GlobalStore::PT_OFFLINE_PROGRESS;
 }
@@ -494,10 +484,6 @@ Routine UILevelSelect::StartGame() {
     SpritePtr picture;
     SpritePtr stamp;
     if (!offline) RequestingLayer::Instance->Show();
-    // The stamp comes beside the picture: it is used only once the picture is there, but fetching one after the
-    // other would keep the player waiting for the frames of both.
-    const auto stampFetch = std::make_shared<StampFetch>();
-    if (!offline) StartRoutine(FetchStamp(stampFetch));
     if (offline) {
         // Held by the overlay's callback too, which may answer after this routine has gone.
         const auto arrived = std::make_shared<std::optional<SpritePtr>>();
@@ -514,10 +500,8 @@ Routine UILevelSelect::StartGame() {
     } else {
         co_await page.LoadPicture(picture);
     }
-    if (picture && !offline) {
-        while (!stampFetch->done) co_await NextFrame();
-        stamp = stampFetch->stamp;
-    }
+    // The stamp is asked for once the picture is there, so that a picture that never came costs no stamp download.
+    if (picture && !offline) co_await LevelSelectPicture::LoadStamp(stamp);
     if (!offline) RequestingLayer::Instance->Hide();
     if (!picture || (!offline && !stamp)) {
         ShowConnectionLost();

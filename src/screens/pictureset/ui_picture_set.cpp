@@ -295,7 +295,8 @@ void UIPictureSet::OnClickCoinBuy() {
                     }
                     OnClickPlay(0);
                 } else if (ret == NOT_ENOUGH_COINS) {
-                    OnClickCoinStore();
+                    // The store opens for the player, who did not ask for it: no click is counted.
+                    Road::ShowCoinStore();
                     Notice("tips", "Not enough coins");
                 } else {
                     AnalyticsService::LogEvent(

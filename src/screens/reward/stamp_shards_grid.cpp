@@ -147,17 +147,16 @@ void StampShardsGrid::OpenGift(int bonus, int finalCoin) {
         if (auto* image = iconCoin->Get<Image>()) image->SetAlpha(0);
         SceneNodeExt::RunAction(*iconCoin, FadeIn::Create(FADE_SECONDS));
     }
+    // The box opens on its amount at once: the gift shows for a second only, less than the coins take to fly.
+    boxOpened->SetActive(true);
+    boxClosed->SetActive(false);
+    textLevelUpAward->SetText(std::to_string(bonus));
     const Ref<StampShardsGrid> self(this);
     const Vec3 from = RequestingLayer::Instance->Node().Position();
-    Utils::showCoinFly(from, bonus, [self, bonus, finalCoin] {
+    Utils::showCoinFly(from, bonus, [self, finalCoin] {
         GlobalStore::Instance->SetCoin(finalCoin);
-        if (!self) return;
-        if (self->iconCoin) {
-            SceneNodeExt::RunAction(*self->iconCoin,
-                                    Sequence::Create(FadeOut::Create(FADE_SECONDS), Active::Create(false)));
-        }
-        self->boxOpened->SetActive(true);
-        self->boxClosed->SetActive(false);
-        self->textLevelUpAward->SetText("+" + std::to_string(bonus));
+        if (!self || !self->iconCoin) return;
+        SceneNodeExt::RunAction(*self->iconCoin,
+                                Sequence::Create(FadeOut::Create(FADE_SECONDS), Active::Create(false)));
     });
 }

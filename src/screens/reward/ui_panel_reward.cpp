@@ -60,8 +60,8 @@ void UIPanelReward::Init(int n) {
     hidden = false;
     textNotice->SetText("");
     if (textBubbleShare) {
-        textBubbleShare->SetText(
-            fmt::format(fmt::runtime(I18N::GetText("reward", "50 coins for share")), store.ShareAward));
+        I18N::SetText(*textBubbleShare,
+                      fmt::format(fmt::runtime(I18N::GetText("reward", "50 coins for share")), store.ShareAward));
     }
     awardBase = n;
     awardTimes = RewardRules::AdMultiplier(n);

@@ -29,8 +29,8 @@ public:
     Ref<Button> btnReceive;
     Ref<Button> btnReceiveAds;
     Ref<SceneNode> iconCoin;
-    Ref<SceneNode> bubbleShare;  ///< Optional.
-    Ref<Text> textBubbleShare;   ///< Optional.
+    Ref<SceneNode> bubbleShare;  ///< Optional: beside the game's share button, told what a share earns once it closes.
+    Ref<Text> textBubbleShare;   ///< Optional: the bubble's text.
     Ref<Text> textNotice;
 
     static constexpr float FADE_SECONDS = 0.3f;
