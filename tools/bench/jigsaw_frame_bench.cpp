@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "busy_board.h"
 #include "child_run.h"
 #include "core/global_store.h"
 #include "driver.h"
@@ -39,27 +40,6 @@ using Clock = BenchClock;
 constexpr double TARGET_WORK_MS = 1;
 constexpr int TARGET_DRAW_CALLS = 20;
 constexpr double TARGET_RATIO_TO_BARE = 1.5;
-constexpr int GROUPED = 800;
-
-/// A saved 30x30 board with every piece out of the tray: the first 800 pieces lie together a little off their homes, so
-/// that the resume joins them into one group, and the others lie alone in the corners where none fits.
-std::string BusyBoardText(const BoardGeometry& geometry) {
-    std::vector<SavedPiece> pieces;
-    const float side = geometry.GridSize() * float(geometry.Side());
-    int index = 0;
-    for (int y = 0; y < geometry.Side(); ++y) {
-        for (int x = 0; x < geometry.Side(); ++x, ++index) {
-            Vec2 at = geometry.Home(x, y) + Vec2{geometry.GridSize() * 0.6f, geometry.GridSize() * 0.6f};
-            if (index >= GROUPED) {
-                const int k = index - GROUPED;
-                // Alone: two pieces apart, so that no two fit.
-                at = Vec2{-side / 2 + float(k % 10) * geometry.GridSize() * 2.5f, -side / 2 - float(k / 10) * 40};
-            }
-            pieces.push_back({ShardId(x, y), at, 0, false});
-        }
-    }
-    return WriteGameState(pieces, 100, 0);
-}
 
 /// A game on the 30x30 board in a data folder of its own.
 class BigBoard {

@@ -3,19 +3,15 @@
 // The processor time of the whole process, all its threads, is read over some seconds after the title has settled.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "child_run.h"
+#include "real_window.h"
 
 namespace {
 
@@ -24,50 +20,6 @@ constexpr auto SETTLE = std::chrono::seconds(3);  // The start and the title's o
 constexpr auto SPAN = std::chrono::seconds(3);
 constexpr int SPANS = 3;
 constexpr const char* WINDOW = "540x960";
-
-std::optional<std::filesystem::path> OnPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::istringstream folders(path ? path : "");
-    for (std::string folder; std::getline(folders, folder, ':');) {
-        const std::filesystem::path candidate = std::filesystem::path(folder) / program;
-        if (access(candidate.c_str(), X_OK) == 0) return candidate;
-    }
-    return std::nullopt;
-}
-
-/// A virtual X server of our own, on the first free display, for as long as this lives.
-class VirtualDisplay {
-public:
-    explicit VirtualDisplay(const std::filesystem::path& server) {
-        int output = -1;
-        // It writes the display's number once it takes connections.
-        pid = ChildRun::Start(server, {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {},
-                              &output);
-        std::string number;
-        char digit = 0;
-        while (read(output, &digit, 1) == 1 && digit != '\n') number += digit;
-        close(output);
-        if (number.empty()) {
-            ChildRun::Stop(pid);
-            throw std::runtime_error("The virtual X server did not start");
-        }
-        name = ":" + number;
-    }
-    ~VirtualDisplay() { ChildRun::Stop(pid); }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
-    const std::string& Name() const { return name; }
-
-private:
-    pid_t pid = 0;
-    std::string name;
-};
-
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
 
 void BM_StillTitleCpu(benchmark::State& state) {
     const auto server = OnPath("Xvfb");
@@ -79,7 +31,7 @@ void BM_StillTitleCpu(benchmark::State& state) {
     std::vector<double> percents;
     for (auto _ : state) {
         const std::filesystem::path dataDir = ChildRun::FreshFolder("still");
-        const pid_t game = ChildRun::Start(ChildRun::Program().parent_path() / "pelgrove",
+        const pid_t game = ChildRun::Start(WindowedGame::ProgramDir() / "pelgrove",
                                            {"--data-dir", dataDir.string(), "--window", WINDOW},
                                            {"DISPLAY=" + display.Name(), "WAYLAND_DISPLAY="});
         std::this_thread::sleep_for(SETTLE);
