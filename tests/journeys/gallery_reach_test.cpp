@@ -77,6 +77,7 @@ bool IsLiveControl(SceneNode& node) {
 struct Scroller {
     Rect viewport;
     Rect content;
+    bool pans = false;  ///< The map, which the finger moves every way, from under whatever lies over it.
 };
 std::optional<Scroller> ScrollerOf(const SceneNode& node) {
     for (const SceneNode* above = node.Parent(); above; above = above->Parent()) {
@@ -84,7 +85,7 @@ std::optional<Scroller> ScrollerOf(const SceneNode& node) {
             return Scroller{list->Viewport().WorldBounds(), list->Content().WorldBounds()};
         }
         if (const auto* map = above->Get<WorldMapOps>()) {
-            return Scroller{map->screenRect->WorldBounds(), above->WorldBounds()};
+            return Scroller{map->screenRect->WorldBounds(), above->WorldBounds(), true};
         }
     }
     return std::nullopt;
@@ -132,9 +133,9 @@ std::vector<std::string> Unreached(Driver& driver, const std::string& state, Pix
         }
         if (Driver::Reaches(node)) continue;
         const auto hits = Input::Raycast(centre);
-        if (scroller && !hits.empty() && IsLiveControl(*hits.front())) {
-            continue;  // Under another control, such as the map's buttons, from under which the finger can move it.
-        }
+        // Under another control, such as a button over a list, or under anything over the map: the finger moves it
+        // out from under that.
+        if (scroller && !hits.empty() && (IsLiveControl(*hits.front()) || scroller->pans)) continue;
         report("is not reached at its centre: " + (hits.empty() ? std::string("nothing") : PathOf(*hits.front())) +
                " takes the touch");
     }
