@@ -115,6 +115,28 @@ TEST_F(WorldMap, ADragOnTheBareMapEndingOnAPlaceOpensNothingAndTheNextTapOnAPlac
     WaitForScene("PictureSet");
 }
 
+TEST_F(WorldMap, ASecondFingerStopsTheMapUnderBoth) {
+    const Vec2 from = BareMap();
+    driver->Touch(0, PlatformEvent::Type::TouchDown, from);
+    driver->Step();
+    for (const Vec2 at : {from + Vec2{30, 0}, from + Vec2{60, 0}}) {
+        driver->Touch(0, PlatformEvent::Type::TouchMove, at);
+        driver->Step();
+    }
+    const Vec2 held = MapPosition();
+    driver->Touch(1, PlatformEvent::Type::TouchDown, from + Vec2{0, 200});
+    driver->Step();
+    for (int step = 1; step <= 6; ++step) {
+        driver->Touch(1, PlatformEvent::Type::TouchMove, from + Vec2{-50.0f * step, 200});
+        if (step > 1) driver->Touch(0, PlatformEvent::Type::TouchMove, from + Vec2{60 + 40.0f * step, 0});
+        driver->Step();
+    }
+    driver->Touch(0, PlatformEvent::Type::TouchUp, from + Vec2{300, 0});
+    driver->Touch(1, PlatformEvent::Type::TouchUp, from + Vec2{-300, 200});
+    driver->Step(60);
+    EXPECT_LT(glm::length(MapPosition() - held), 1) << "the map follows neither finger, nor glides on";
+}
+
 TEST_F(WorldMap, TheMapsButtonsAreHeardByTheGamesOwnEventLog) {
     ScriptedServer collector;
     collector.On("/log_event", ScriptedServer::Reply{});

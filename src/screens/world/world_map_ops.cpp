@@ -50,10 +50,18 @@ void WorldMapOps::OnPointerUp(PointerEvent& /*event*/) {
 }
 
 void WorldMapOps::OnBeginDrag(PointerEvent& event) {
+    // A second finger is no flick: the map stops under both, and follows neither until a finger starts anew.
+    if (dragging) {
+        dragging = false;
+        StopGlide();
+        event.dragRefused = true;
+        return;
+    }
     // A drag that begins on a place comes here too, since the place's button takes none; the router then cancels its
     // click.
     StopGlide();
     dragging = true;
+    dragFinger = event.finger;
     dragged = false;
     beginPointer = event.position;
     beginPanel = Node().AnchoredPosition();
@@ -63,7 +71,7 @@ void WorldMapOps::OnBeginDrag(PointerEvent& event) {
 }
 
 void WorldMapOps::OnDrag(PointerEvent& event) {
-    if (!dragging) return;
+    if (!dragging || event.finger != dragFinger) return;
     // Screen pixels to the panel parent's units.
     const SceneNode* parent = Node().Parent();
     const Vec2 scale = parent ? Vec2(parent->WorldScale()) : Vec2(1, 1);
@@ -80,9 +88,11 @@ void WorldMapOps::OnDrag(PointerEvent& event) {
 
 void WorldMapOps::OnEndDrag(PointerEvent& event) {
     // The lift's click came before this, so a drag that ends on a place has not opened it; the next tap will.
+    if (event.finger != dragFinger) return;
     if (event.delta != Vec2(0, 0)) OnDrag(event);
-    dragging = false;
     dragged = false;
+    if (!dragging) return;
+    dragging = false;
     autoMoving = true;
 }
 

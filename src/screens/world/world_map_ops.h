@@ -37,6 +37,7 @@ private:
     void StopGlide();
 
     bool dragging = false;
+    int dragFinger = 0;
     bool dragged = false;
     bool autoMoving = false;
     Vec2 beginPointer{0, 0};
