@@ -34,23 +34,13 @@ float Number(const JsonValue& command, std::string_view key) {
     return static_cast<float>(value->AsNumber());
 }
 
-/// A finger on it would reach it: it takes input, and the topmost hit at its centre is it or lies inside it.
-bool Hittable(SceneNode& node) {
-    if (!node.IsHitTarget()) return false;
-    for (const auto& component : node.Components()) {
-        if (auto* control = dynamic_cast<Control*>(component.get()); control && !control->TakesInput()) return false;
-    }
-    const auto hits = Input::Raycast(node.WorldBounds().Center());
-    return !hits.empty() && hits.front()->IsInside(node);
-}
-
 JsonValue Describe(SceneNode& node) {
     const Rect rect = node.WorldBounds();
     JsonValue entry = JsonValue::Object({{"id", node.Id()}});
     entry.Set("parent", node.Parent() ? JsonValue(node.Parent()->Id()) : JsonValue());
     entry.Set("name", node.Name());
     entry.Set("rect", JsonValue::Array({rect.x, rect.y, rect.width, rect.height}));
-    entry.Set("hit", Hittable(node));
+    entry.Set("hit", Driver::Reaches(node));
     JsonValue handlers = JsonValue::Array();
     JsonValue components = JsonValue::Object();
     for (const auto& component : node.Components()) {
@@ -197,7 +187,7 @@ JsonValue Driver::Tree() {
 std::vector<Driver::Reachable> Driver::ReachableNodes() {
     std::vector<Reachable> reachable;
     ForEachActive(game->GetEngine().GetStage(), [&reachable](SceneNode& node) {
-        if (Hittable(node)) reachable.push_back({node.Name(), node.WorldBounds().Center()});
+        if (Driver::Reaches(node)) reachable.push_back({node.Name(), node.WorldBounds().Center()});
     });
     return reachable;
 }
@@ -206,9 +196,18 @@ void Driver::Screenshot(const std::filesystem::path& path) {
     Files::Write(std::filesystem::absolute(path), EncodePng(game->Capture(options.window)));
 }
 
+bool Driver::Reaches(SceneNode& node) {
+    if (!node.IsHitTarget()) return false;
+    for (const auto& component : node.Components()) {
+        if (auto* control = dynamic_cast<Control*>(component.get()); control && !control->TakesInput()) return false;
+    }
+    const auto hits = Input::Raycast(node.WorldBounds().Center());
+    return !hits.empty() && hits.front()->IsInside(node);
+}
+
 std::optional<Vec2> Driver::CentreOf(std::string_view name) {
     SceneNode* node = Scenes::FindActive(name);
-    if (!node || !Hittable(*node)) return std::nullopt;
+    if (!node || !Driver::Reaches(*node)) return std::nullopt;
     return node->WorldBounds().Center();
 }
 

@@ -58,6 +58,9 @@ public:
     void Screenshot(const std::filesystem::path& path);
     /// The first active node of that name with a hit at its centre, or absent.
     std::optional<Vec2> CentreOf(std::string_view name);
+    /// A finger on it would reach it: it takes input, and the topmost hit at its centre is it or lies inside it. This
+    /// is the tree's "hit".
+    static bool Reaches(SceneNode& node);
 
     Game& GetGame() { return *game; }
 

@@ -28,6 +28,8 @@ public:
 
     /// "Class::Handler" for each handler that the scene bound.
     std::vector<std::string> HandlerNames() const;
+    /// Whether anything, the scene or code, listens.
+    bool HasListeners() const { return !listeners.empty(); }
 
     /// Binds "Class::Handler", "Class::Handler(constant)" or "Class::Handler@node", or a list of them.
     void Read(const FieldSource& source);

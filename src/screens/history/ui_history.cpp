@@ -52,7 +52,7 @@ void UIHistory::Start() {
         itemPlayingEntry->info = *playing;
         const GridCells::TopEntry top = GridCells::EntryOnTop(scroller->Node().Size().x, entry.Size());
         entry.SetSize(top.size);
-        entry.SetPosition({0, 0, 0});
+        entry.SetLocalPosition(Vec3{0, 0, 0});
         entry.SetActive(true);
         padding.y = top.topMargin;
     } else {

@@ -71,7 +71,7 @@ void UIOfflinePacks::refreshPlayingPhotos() {
         itemPlayingEntry->infoList = std::move(playing);
         const GridCells::TopEntry top = GridCells::EntryOnTop(scroller->Node().Size().x, entry.Size());
         entry.SetSize(top.size);
-        entry.SetPosition({0, 0, 0});
+        entry.SetLocalPosition(Vec3{0, 0, 0});
         entry.SetActive(true);
         padding.y = top.topMargin;
     }

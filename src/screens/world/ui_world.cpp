@@ -29,6 +29,7 @@
 #include "screens/world/place_picking.h"
 #include "screens/world/world_map_ops.h"
 #include "services/analytics_service.h"
+#include "services/log_event_service.h"
 #include "ui/debug_layer.h"
 #include "ui/utils.h"
 
@@ -264,12 +265,12 @@ void UIWorld::OpenPack(const ConfigPacksPtr& pack) {
 }
 
 void UIWorld::ChangeScene(const std::string& scene, const char* event) {
-    if (event) AnalyticsService::LogEvent(event);
+    if (event) LogEventService::LogEvent(event);
     Road::ChangeScene(scene);
 }
 
 void UIWorld::OnShowCoinStore() {
-    AnalyticsService::LogEvent("click_coin_store");
+    LogEventService::LogEvent("click_coin_store");
     Road::ShowCoinStore();
 }
 

@@ -39,29 +39,39 @@ void WorldMapOps::Update(float seconds) {
     Clamp();
 }
 
-void WorldMapOps::OnPointerDown(PointerEvent& event) {
-    autoMoving = false;
+void WorldMapOps::OnPointerDown(PointerEvent& /*event*/) {
+    // A finger on the bare map holds it still; one on a place lets it glide on until the finger drags.
+    StopGlide();
+    if (hint) hint->SetActive(false);
+}
+
+void WorldMapOps::OnPointerUp(PointerEvent& /*event*/) {
+    if (!dragging) autoMoving = true;
+}
+
+void WorldMapOps::OnBeginDrag(PointerEvent& event) {
+    // A second finger is no flick: the map stops under both, and follows neither until a finger starts anew.
+    if (dragging) {
+        dragging = false;
+        StopGlide();
+        event.dragRefused = true;
+        return;
+    }
+    // A drag that begins on a place comes here too, since the place's button takes none; the router then cancels its
+    // click.
+    StopGlide();
     dragging = true;
+    dragFinger = event.finger;
     dragged = false;
     beginPointer = event.position;
     beginPanel = Node().AnchoredPosition();
     lastPointer = event.position;
     lastRecord = clock;
-    glideDelta = {0, 0};
     if (hint) hint->SetActive(false);
 }
 
-void WorldMapOps::OnPointerUp(PointerEvent& /*event*/) {
-    dragging = false;
-    autoMoving = true;
-}
-
-void WorldMapOps::OnBeginDrag(PointerEvent& event) {
-    OnDrag(event);
-}
-
 void WorldMapOps::OnDrag(PointerEvent& event) {
-    if (!dragging) return;
+    if (!dragging || event.finger != dragFinger) return;
     // Screen pixels to the panel parent's units.
     const SceneNode* parent = Node().Parent();
     const Vec2 scale = parent ? Vec2(parent->WorldScale()) : Vec2(1, 1);
@@ -76,7 +86,17 @@ void WorldMapOps::OnDrag(PointerEvent& event) {
     Clamp();
 }
 
-void WorldMapOps::OnEndDrag(PointerEvent& /*event*/) {
+void WorldMapOps::OnEndDrag(PointerEvent& event) {
+    // The lift's click came before this, so a drag that ends on a place has not opened it; the next tap will.
+    if (event.finger != dragFinger) return;
+    if (event.delta != Vec2(0, 0)) OnDrag(event);
+    dragged = false;
+    if (!dragging) return;
     dragging = false;
     autoMoving = true;
+}
+
+void WorldMapOps::StopGlide() {
+    autoMoving = false;
+    glideDelta = {0, 0};
 }

@@ -6,12 +6,13 @@
 #include "screens/world/map_panel.h"
 
 /// The world map's panel under one finger: it follows the drag, glides on after a flick, slows down and stays within
-/// the range that keeps the screen covered.
+/// the range that keeps the screen covered. A drag that begins on a place drags the map, as the places take none.
 class WorldMapOps : public Component, public PressHandler, public DragHandler {
 public:
     static void Describe(Schema<WorldMapOps>& schema);
 
-    /// Set once the current drag has moved the finger more than `DRAG_SLOP` units; a tap on a place then opens nothing.
+    /// Set once the current drag has moved the finger more than `DRAG_SLOP` units, until it ends; a place pressed at
+    /// its start then opens nothing.
     bool Dragged() const { return dragged; }
     /// Moves `position` into range.
     MapPanel::Clamped ClampInScreen(Vec2& position) const;
@@ -33,8 +34,10 @@ private:
     void OnDrag(PointerEvent& event) override;
     void OnEndDrag(PointerEvent& event) override;
     void Clamp();
+    void StopGlide();
 
     bool dragging = false;
+    int dragFinger = 0;
     bool dragged = false;
     bool autoMoving = false;
     Vec2 beginPointer{0, 0};
