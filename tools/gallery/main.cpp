@@ -1,8 +1,8 @@
 // pelgrove-gallery: a screenshot of every screen and panel, at a phone's and at a tablet's size.
 //
 // What to show is listed in "scenes/gallery.yaml": each entry names a scene, and may open a template or a dialog over
-// it, go there by taps on named nodes, bring a block game to its end, and speak another language. The game runs against
-// the local back end, in a data folder of its own.
+// it, go there by taps on named nodes, bring a block game to its end, offer to continue a board, play without a
+// network, and speak another language. The game runs against the local back end, in a data folder of its own.
 
 #include <CLI/CLI.hpp>
 
@@ -18,12 +18,14 @@
 #include "engine/scene/data.h"
 #include "engine/scene/event.h"
 #include "engine/scene/scenes.h"
+#include "jigsaw/game_records.h"
 #include "jigsaw_start.h"
 #include "local_server.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/phone/stand_ins.h"
 #include "platform/prefs_store.h"
+#include "screens/continue/ui_notify_continue.h"
 #include "sign_in.h"
 #include "ui/debug_layer.h"
 #include "ui/msg_rate_us.h"
@@ -230,6 +232,21 @@ void Photograph(const Data& entry) {
     StandIns::SetPhoto(photo ? std::optional((Files::PackageDir() / photo->Text()).string()) : std::nullopt);
 }
 
+/// The world map's offer to go on with a board that an earlier run left, of the package's picture:
+/// `continue: {pack: "8", photo: "1"}`. The offer is made once a run, so the run's first check is undone.
+void OfferContinue(Driver& driver, const Data& offer) {
+    LastGameInfo info;
+    info.gameType = GlobalStore::PT_NORMAL;
+    info.packId = offer.At("pack").Text();
+    info.photoId = offer.At("photo").Text();
+    info.options = {false, false, "6x6"};
+    info.imagePath = (Files::PackageDir() / "data" / "share-image.jpg").string();
+    PrefsStore::SetString("last_game_info", WriteLastGameInfo(info));
+    *UINotifyContinue::first = true;
+    for (UINotifyContinue* dialog : Scenes::FindAll<UINotifyContinue>()) dialog->CheckNotifyContinue();
+    driver.Step(SETTLE_FRAMES);
+}
+
 /// Goes where the entry says and takes its picture.
 void Shoot(Driver& driver, const Data& entry, const fs::path& file) {
     const std::string& scene = entry.At("scene").Text();
@@ -238,6 +255,8 @@ void Shoot(Driver& driver, const Data& entry, const fs::path& file) {
     Tell(entry);
     Forget(entry);
     Photograph(entry);
+    // `online: false` plays the entry without a network, so that what comes from the servers fails.
+    StandIns::SetOnline(!entry.Find("online") || entry.At("online").Flag());
     if (const Data* jigsaw = entry.Find("jigsaw")) {
         StartJigsaw(driver, *jigsaw);
     } else {
@@ -249,6 +268,7 @@ void Shoot(Driver& driver, const Data& entry, const fs::path& file) {
         driver.Step(SETTLE_FRAMES);
     }
     if (const Data* end = entry.Find("block-end")) EndBlockGame(driver, *end);
+    if (const Data* offer = entry.Find("continue")) OfferContinue(driver, *offer);
     TapAll(driver, entry.Find("taps"), scene);
     if (const Data* panel = entry.Find("template")) {
         Scenes::LoadTemplate(panel->Text(), nullptr);
