@@ -96,6 +96,15 @@ TEST_F(TopBar, KeepsItsButtonsBelowTheCutOutAndTheBoardBelowItself) {
     }
 }
 
+TEST_F(TopBar, GrownOverTheCutOutItStillLeavesTheScreenWhenThePictureIsDone) {
+    StandIns::SetSafeArea(0, 0, 1080, SCREEN_HEIGHT - 132);
+    Start("4x4", false);
+    Solve();
+    driver->Step(60);
+    const Rect band = Scenes::Everything().Find("game/top/band")->WorldBounds();
+    EXPECT_GE(band.y, SCREEN_HEIGHT);
+}
+
 TEST_F(TopBar, ACommandHoldsFingersOffTheBarForAMomentAndASecondPressHoldsThemLonger) {
     Start("6x6", false);
     driver->Step(30);
