@@ -107,8 +107,10 @@ TEST_F(TopBar, GrownOverTheCutOutItStillLeavesTheScreenWhenThePictureIsDone) {
 
 TEST_F(TopBar, ACommandHoldsFingersOffTheBarForAMomentAndASecondPressHoldsThemLonger) {
     Start("6x6", false);
+    TapNode("lock-toggle");  // The board may be moved.
     driver->Step(30);
     const auto preview = *driver->CentreOf("preview-button");
+    const Vec2 board = Game().BoardNode().WorldBounds().Center();
     TapNode("all-out");
     EXPECT_TRUE(Blocked());
     // The blocker lies over the bar too: its buttons are out of reach, and a tap on one does nothing.
@@ -117,6 +119,9 @@ TEST_F(TopBar, ACommandHoldsFingersOffTheBarForAMomentAndASecondPressHoldsThemLo
     driver->Tap(preview);
     driver->Step(5);
     EXPECT_FALSE(PreviewShown());
+    // Nor does a finger on the board pan it.
+    Drag(board, board + Vec2{150, 0});
+    EXPECT_FLOAT_EQ(Game().BoardNode().WorldBounds().Center().x, board.x);
 
     // A second press while it shows starts its 0.4 s again.
     UIGameTop& bar = *Scenes::FindAll<UIGameTop>().front();
@@ -125,6 +130,8 @@ TEST_F(TopBar, ACommandHoldsFingersOffTheBarForAMomentAndASecondPressHoldsThemLo
     EXPECT_TRUE(Blocked());
     driver->Step(6);
     EXPECT_FALSE(Blocked());
+    Drag(board, board + Vec2{150, 0});
+    EXPECT_GT(Game().BoardNode().WorldBounds().Center().x, board.x + 100);
     driver->Tap(preview);
     driver->Step(5);
     EXPECT_TRUE(PreviewShown());
