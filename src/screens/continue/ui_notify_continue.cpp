@@ -158,27 +158,26 @@ Routine UINotifyContinue::FetchTable(std::string uri, std::function<void(const s
         bool over = false;
     };
     const auto wait = std::make_shared<Wait>();
-    loadingMark->OnStartLoading("config", uri, 0,
-                                Bind(this, [wait, uri, load = std::move(load), unreadable](
-                                               DownloadManager::EventType, const DownloadManager::Result& result) {
-                                    // A retry of the mark that was already waiting when the road ended finds nothing
-                                    // more to do.
-                                    if (wait->over) return true;
-                                    try {
-                                        const auto* table = std::get_if<DownloadManager::EventResultConfig>(&result);
-                                        if (!table) throw std::runtime_error("the download of " + uri + " is no table");
-                                        load(table->data);
-                                        wait->loaded = true;
-                                        return true;
-                                    } catch (const std::exception& error) {
-                                        Log::Error("{} cannot be read: {}", uri, error.what());
-                                        AnalyticsService::LogException(error);
-                                        if (!wait->told) Notice("main", "Request server failed");
-                                        wait->told = true;
-                                        if (unreadable == UnreadableTable::EndsRoad) wait->loaded = false;
-                                        return false;
-                                    }
-                                }));
+    auto take = [wait, uri, load = std::move(load), unreadable](DownloadManager::EventType,
+                                                                const DownloadManager::Result& result) {
+        // A retry of the mark that was already waiting when the road ended finds nothing more to do.
+        if (wait->over) return true;
+        try {
+            const auto* table = std::get_if<DownloadManager::EventResultConfig>(&result);
+            if (!table) throw std::runtime_error("the download of " + uri + " is no table");
+            load(table->data);
+            wait->loaded = true;
+            return true;
+        } catch (const std::exception& error) {
+            Log::Error("{} cannot be read: {}", uri, error.what());
+            AnalyticsService::LogException(error);
+            if (!wait->told) Notice("main", "Request server failed");
+            wait->told = true;
+            if (unreadable == UnreadableTable::EndsRoad) wait->loaded = false;
+            return false;
+        }
+    };
+    loadingMark->OnStartLoading("config", uri, 0, Bind(this, std::move(take)));
     while (!wait->loaded) co_await NextFrame();
     wait->over = true;
     loaded = *wait->loaded;
@@ -212,18 +211,17 @@ Routine UINotifyContinue::QueryPackPictures(bool& ok) {
     const Http::Fields form{{"playerId", SavedGameData::Instance->playerId}, {"packId", config->packId}};
     // The first answer goes to this road; a later one comes from the resend of the client's code box.
     const auto first = std::make_shared<std::optional<bool>>();
-    RequestingLayer::Instance->RequestNoLoading(Const::API_PHOTO_QUERY_PACK, form,
-                                                Bind(this,
-                                                     [this, first](const std::optional<std::string>& reply) {
-                                                         const int ret = TakePackReply(reply.value_or(""));
-                                                         if (!first->has_value()) {
-                                                             *first = ret >= 0;
-                                                         } else if (ret >= 0 && !roadRunning) {
-                                                             StartRoutine(ContinueAfterQuery());
-                                                         }
-                                                         return ret;
-                                                     }),
-                                                {}, QUERY_RETRY_FOREVER);
+    auto take = [this, first](const std::optional<std::string>& reply) {
+        const int ret = TakePackReply(reply.value_or(""));
+        if (!first->has_value()) {
+            *first = ret >= 0;
+        } else if (ret >= 0 && !roadRunning) {
+            StartRoutine(ContinueAfterQuery());
+        }
+        return ret;
+    };
+    RequestingLayer::Instance->RequestNoLoading(Const::API_PHOTO_QUERY_PACK, form, Bind(this, std::move(take)), {},
+                                                QUERY_RETRY_FOREVER);
     while (!first->has_value()) co_await NextFrame();
     ok = **first;
 }
