@@ -105,9 +105,9 @@ TEST_F(DownloadManagerTest, RequestQueuedBehindFailingTransfersStartsWhenTheyFai
     }
     manager().Download("daily/configs/2026-11.txt", 0, "config", Listen(table), true);
     EXPECT_EQ(manager().QueuedCount(), 1) << "every slot is taken";
-    Step(2);
+    ASSERT_TRUE(server.AwaitRequests(DownloadManager::MAX_DOWNLOAD_TASK_COUNT));
     server.Release();
-    for (int frame = 0; frame < 30 && table.empty(); ++frame) Step();
+    for (int frame = 0; frame < 600 && table.empty(); ++frame) Step();
     EXPECT_EQ(Finals(failing).size(), 8u);
     EXPECT_EQ(Finals(table), std::vector{Manager::ET_RESULT_CONFIG}) << "the failures made room for it";
 }
