@@ -287,9 +287,9 @@ void DownloadManager::_notify(const std::string& uri, EventType type, const Resu
             LogAndReport(exception);
         }
     }
-    if ((type == ET_RESULT_CONFIG || type == ET_RESULT_IMAGE || type == ET_RESULT_VERSION) && !paused) {
-        startDownload();
-    }
+    // A failure frees its slot as a result does: a request queued behind failing transfers would otherwise wait
+    // until some other request came, and its loading mark would neither fail nor try again.
+    if (type != ET_PROGRESS && !paused) startDownload();
 }
 
 void DownloadManager::FlushAll() {

@@ -25,6 +25,10 @@ void LoadingMark::Awake() {
     loadingIcon->SetActive(true);
     if (textRetry) textRetry->Node().SetActive(false);
     btnRetry = Node().Get<Button>();
+    listen();
+}
+
+void LoadingMark::listen() {
     downloadCallback = std::make_shared<DownloadManager::Callback>(Bind(
         this,
         [this](DownloadManager::EventType type, const DownloadManager::Result& result) { onDownload(type, result); }));
@@ -42,6 +46,8 @@ void LoadingMark::OnStartLoading(const std::string& type, const std::string& add
     uri = address;
     uriSize = size;
     resultCallback = std::move(callback);
+    // A new listener, so that what was asked for before goes nowhere: the new owner would take it for its own.
+    listen();
     Node().SetActive(true);
     retry(showLoading);
 }

@@ -45,6 +45,7 @@ private:
     void Awake() override;
     void Start() override;
 
+    void listen();
     void retry(bool showLoading);
     void onDownload(DownloadManager::EventType type, const DownloadManager::Result& result);
     void onFailed();
@@ -61,6 +62,6 @@ private:
     std::string uri;
     std::int64_t uriSize = 0;
     Callback resultCallback;
-    // The download manager holds listeners weakly: this one lives as long as the mark.
+    // The download manager holds listeners weakly: this one lives until the next start of the mark.
     DownloadManager::Listener downloadCallback;
 };

@@ -83,6 +83,7 @@ void JigsawGame::Describe(Schema<JigsawGame>& schema) {
     schema.Field("imageCapturePhoto", &JigsawGame::imageCapturePhoto);
     schema.Field("gridMask", &JigsawGame::gridMask);
     schema.Field("themeBackgrounds", &JigsawGame::themeBackgrounds);
+    schema.Handler("OnTopPanelSafeAreaDone", &JigsawGame::OnTopPanelSafeAreaDone);
     schema.Handler("OnSwitchCandidateRowCount", &JigsawGame::OnSwitchCandidateRowCount);
     schema.Handler("OnSwitchCandidateShardSize", &JigsawGame::OnSwitchCandidateShardSize);
     schema.Handler("OnClickDownloadPhoto", &JigsawGame::OnClickDownloadPhoto);
@@ -103,7 +104,6 @@ void JigsawGame::Start() {
     templateShard->Node().Parent()->SetActive(false);
     toggleRowCount->SetIsOnWithoutNotify(puzzle.CandidateRowCount() == 2);
     OnUpdateCandidateShardSize();
-    SetUpBoardArea();
     // The pieces are made on the action manager's next step, once every other component of the scene has started.
     Actions::SceneNodeExt::RunAction(&Node(), Actions::CallFunc::Create(::Bind(this, [this] { CreateNewGame(); })));
     puzzle.AddCoinListener(*textCurrentCoin);

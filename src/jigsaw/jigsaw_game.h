@@ -69,6 +69,9 @@ public:
 
     // The board view
 
+    /// The board's area lies between the top bar and the tray: it is measured once the top bar has made room for the
+    /// screen's cut-out.
+    void OnTopPanelSafeAreaDone();
     /// The zoom, applied about the centre node: the board and the drag layer grow together.
     void OnBoardScale(float scale, SceneNode& centre);
     void ClampBoardNodeInScreen();

@@ -24,6 +24,7 @@
 #include "services/analytics_service.h"
 #include "services/log_event_service.h"
 #include "services/requesting_layer.h"
+#include "ui/safe_area.h"
 #include "ui/utils.h"
 
 namespace {
@@ -115,7 +116,10 @@ void JigsawGame::ShowEndAnimation() {
     boarder->SetActive(false);
     const Vec2 boardSize = boardNode->Size();
     const float side = std::min(boardSize.x, boardSize.y);
-    SceneNodeExt::RunAction(topPanel, MoveBy::Create(PANELS_OUT_SECONDS, Vec3(0, TOP_BAR_RISE, 0), true));
+    // A bar that grew over the screen's cut-out rises by that much more, so that none of it stays in sight.
+    const SafeArea* safeArea = topPanel->Get<SafeArea>();
+    const float rise = TOP_BAR_RISE + (safeArea ? safeArea->TopPadding() : 0);
+    SceneNodeExt::RunAction(topPanel, MoveBy::Create(PANELS_OUT_SECONDS, Vec3(0, rise, 0), true));
     SceneNodeExt::RunAction(trayPanel, MoveBy::Create(PANELS_OUT_SECONDS, Vec3(0, -TRAY_DROP, 0), true));
     SceneNodeExt::RunAction(
         boardNode, Parallel::Create(ScaleTo::Create(FIRST_ZOOM_SECONDS, Vec3(BoardGeometry::pictureSide / side)),

@@ -13,6 +13,10 @@ constexpr float MIN_SCALE_OF_FIT = 0.75f;
 
 }  // namespace
 
+void JigsawGame::OnTopPanelSafeAreaDone() {
+    SetUpBoardArea();
+}
+
 void JigsawGame::SetUpBoardArea() {
     Scenes::UpdateLayouts();
     SceneNode& frame = *boardNode->Parent();

@@ -64,7 +64,7 @@ bool UIGameTop::IsPopupShow() const {
 }
 
 void UIGameTop::ShowTip(std::string_view group, std::string_view key) {
-    tipsQueue.clear();
+    // What waits behind the tip it replaces still follows it.
     ShowTipNow(I18N::GetText(group, key));
 }
 

@@ -16,7 +16,7 @@ class UIGameTop : public Component {
 public:
     static void Describe(Schema<UIGameTop>& schema);
 
-    /// Replaces the tip being shown with a text of the texts table, in the player's language.
+    /// Replaces the tip being shown with a text of the texts table, in the player's language; the queued tips follow.
     void ShowTip(std::string_view group, std::string_view key);
     /// Follows the tip being shown.
     void ShowTipQueued(std::string_view group, std::string_view key);

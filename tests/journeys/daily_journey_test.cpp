@@ -79,7 +79,7 @@ TEST_F(DailyJourney, ADayOfAnEarlierMonthIsPlayedLeftContinuedAndSolved) {
     ASSERT_TRUE(StepUntil([] { return Scenes::FindActive("continue") != nullptr; }));
     Tap("continue");
     WaitForScene("Game");
-    ASSERT_EQ(Scenes::CurrentName(), "Game") << TextOf("dialog/notice");
+    ASSERT_EQ(Scenes::CurrentName(), "Game");
     ASSERT_TRUE(StepUntil([this] { return Game().Model().Count() > 0; }));
     EXPECT_EQ(GlobalStore::Instance->PackType, GlobalStore::PT_DAILY);
     ASSERT_TRUE(GlobalStore::Instance->configDaily);
@@ -88,6 +88,37 @@ TEST_F(DailyJourney, ADayOfAnEarlierMonthIsPlayedLeftContinuedAndSolved) {
     EXPECT_EQ(Game().Model().LockedCount(), 5);
     SolveBoard();
     EXPECT_TRUE(Game().PhotoDone());
+}
+
+TEST_F(DailyJourney, AMonthWhoseTableDoesNotComeShowsTheRetryOverTheGridAndATapTriesAgain) {
+    Tap("daily");
+    WaitForScene("Daily");
+    Tap("month");
+    driver->Step(30);
+    const std::vector<SceneNode*> entries = Scenes::Everything().Find("daily/picker/card/months")->Children();
+    ASSERT_GE(entries.size(), 2u);
+    const SceneNode& grid = *Scenes::Everything().Find("daily/grid/viewport/list");
+    server->Stop();
+    driver->Tap(entries[1]->WorldBounds().Center());
+    driver->Step(5);
+    SceneNode& mark = *Scenes::Everything().Find("daily/loading");
+    ASSERT_TRUE(mark.ActiveSelf());
+    EXPECT_TRUE(mark.Find("panel/retry")->ActiveSelf());
+    EXPECT_EQ(grid.ChildCount(), 0);
+    // It lies over the grid alone: the way back and the month button stay in reach.
+    EXPECT_TRUE(driver->CentreOf("back"));
+    EXPECT_TRUE(driver->CentreOf("month"));
+
+    // A tap tries again at once, well before the mark would by itself.
+    server->Restart();
+    ASSERT_TRUE(driver->CentreOf("loading"));
+    driver->Tap(*driver->CentreOf("loading"));
+    EXPECT_TRUE(StepUntil([&] { return grid.ChildCount() > 0; }, 20));
+    EXPECT_FALSE(mark.ActiveSelf());
+    // A retry that was waiting still comes, and the grid keeps one cell a day.
+    const int cells = grid.ChildCount();
+    driver->Step(90);
+    EXPECT_EQ(grid.ChildCount(), cells);
 }
 
 }  // namespace

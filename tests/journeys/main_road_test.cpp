@@ -461,7 +461,7 @@ TEST_F(MainRoadTest, TheContinueDialogResumesAHalfDoneBoardAfterARestart) {
     EXPECT_EQ(PrefsStore::GetString("last_game_info", ""), "");
     Tap("continue");
     WaitForScene("Game");
-    ASSERT_EQ(Scenes::CurrentName(), "Game") << TextOf("dialog/notice");
+    ASSERT_EQ(Scenes::CurrentName(), "Game");
     EXPECT_EQ(GlobalStore::Instance->BoardGridWidth, 6);
     EXPECT_EQ(GlobalStore::Instance->configPicture->photoId, "1");
     EXPECT_EQ(GlobalStore::Instance->ShardsNumLevelDesc(), "6x6");

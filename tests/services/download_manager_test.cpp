@@ -93,6 +93,25 @@ TEST_F(DownloadManagerTest, StartsFourOfTenAtOnceNewestFirstAndNeverMoreThanEigh
     EXPECT_EQ(manager().RunningCount(), 0);
 }
 
+TEST_F(DownloadManagerTest, RequestQueuedBehindFailingTransfersStartsWhenTheyFail) {
+    Http::SetPatience(0.01);
+    server.Otherwise([](const ScriptedServer::Request&) {
+        return ScriptedServer::Reply{.status = 500, .delivery = ScriptedServer::Reply::Delivery::Hang};
+    });
+    server.On("/daily/configs/2026-11.txt", ScriptedServer::Reply{.body = "$date\n2026-11-01\n"});
+    std::vector<Heard> failing, table;
+    for (int i = 0; i < DownloadManager::MAX_DOWNLOAD_TASK_COUNT; ++i) {
+        manager().Download("thumbs/" + std::to_string(i) + ".png", 100, "image", Listen(failing), true);
+    }
+    manager().Download("daily/configs/2026-11.txt", 0, "config", Listen(table), true);
+    EXPECT_EQ(manager().QueuedCount(), 1) << "every slot is taken";
+    ASSERT_TRUE(server.AwaitRequests(DownloadManager::MAX_DOWNLOAD_TASK_COUNT));
+    server.Release();
+    for (int frame = 0; frame < 600 && table.empty(); ++frame) Step();
+    EXPECT_EQ(Finals(failing).size(), 8u);
+    EXPECT_EQ(Finals(table), std::vector{Manager::ET_RESULT_CONFIG}) << "the failures made room for it";
+}
+
 TEST_F(DownloadManagerTest, ConfigIsFetchedOnceLowerCasedAndReadFromItsVersionedCopy) {
     server.On("/config/pack_1.txt", ScriptedServer::Reply{.body = "$id\n1\n"});
     std::vector<Heard> heard;

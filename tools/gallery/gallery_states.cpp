@@ -12,11 +12,13 @@
 #include "engine/scene/component_class.h"
 #include "engine/scene/event.h"
 #include "engine/scene/scenes.h"
+#include "jigsaw/game_records.h"
 #include "jigsaw_start.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/phone/stand_ins.h"
 #include "platform/prefs_store.h"
+#include "screens/continue/ui_notify_continue.h"
 #include "sign_in.h"
 #include "ui/debug_layer.h"
 #include "ui/msg_rate_us.h"
@@ -245,6 +247,21 @@ void Photograph(const Data& entry) {
     StandIns::SetPhoto(photo ? std::optional((Files::PackageDir() / photo->Text()).string()) : std::nullopt);
 }
 
+/// The world map's offer to go on with a board that an earlier run left, of the package's picture:
+/// `continue: {pack: "8", photo: "1"}`. The offer is made once a run, so the run's first check is undone.
+void OfferContinue(Driver& driver, const Data& offer) {
+    LastGameInfo info;
+    info.gameType = GlobalStore::PT_NORMAL;
+    info.packId = offer.At("pack").Text();
+    info.photoId = offer.At("photo").Text();
+    info.options = {false, false, "6x6"};
+    info.imagePath = (Files::PackageDir() / "data" / "share-image.jpg").string();
+    PrefsStore::SetString("last_game_info", WriteLastGameInfo(info));
+    *UINotifyContinue::first = true;
+    for (UINotifyContinue* dialog : Scenes::FindAll<UINotifyContinue>()) dialog->CheckNotifyContinue();
+    driver.Step(SETTLE_FRAMES);
+}
+
 /// Goes where the entry says.
 void GoTo(Driver& driver, const Data& entry) {
     const std::string& scene = entry.At("scene").Text();
@@ -253,6 +270,8 @@ void GoTo(Driver& driver, const Data& entry) {
     Tell(entry);
     Forget(entry);
     Photograph(entry);
+    // `online: false` plays the entry without a network, so that what comes from the servers fails.
+    StandIns::SetOnline(!entry.Find("online") || entry.At("online").Flag());
     if (const Data* jigsaw = entry.Find("jigsaw")) {
         StartJigsaw(driver, *jigsaw);
     } else {
@@ -264,6 +283,7 @@ void GoTo(Driver& driver, const Data& entry) {
         driver.Step(SETTLE_FRAMES);
     }
     if (const Data* end = entry.Find("block-end")) EndBlockGame(driver, *end);
+    if (const Data* offer = entry.Find("continue")) OfferContinue(driver, *offer);
     TapAll(driver, entry.Find("taps"), scene);
     if (const Data* panel = entry.Find("template")) {
         Scenes::LoadTemplate(panel->Text(), nullptr);

@@ -24,12 +24,14 @@
 #include "platform/log.h"
 #include "platform/prefs_store.h"
 #include "screens/continue/continue_record.h"
+#include "screens/daily/daily_calendar.h"
 #include "screens/daily/daily_dates.h"
 #include "screens/levelselect/level_table.h"
 #include "screens/road/enter_game.h"
 #include "screens/server_answers.h"
 #include "services/analytics_service.h"
 #include "services/requesting_layer.h"
+#include "ui/ui_manager.h"
 #include "ui/utils.h"
 
 namespace {
@@ -46,7 +48,6 @@ void UINotifyContinue::Describe(Schema<UINotifyContinue>& schema) {
     schema.Field("gameProgress", &UINotifyContinue::gameProgress);
     schema.Field("gameProgressText", &UINotifyContinue::gameProgressText);
     schema.Field("loadingMark", &UINotifyContinue::loadingMark);
-    schema.Field("textNotice", &UINotifyContinue::textNotice);
     schema.Field("dialog", &UINotifyContinue::dialog);
     schema.Optional("mask", &UINotifyContinue::mask);
     schema.Handler("OnClickContinue", &UINotifyContinue::OnClickContinue);
@@ -83,7 +84,6 @@ Routine UINotifyContinue::ShowRecord(LastGameInfo info) {
     image->SetSprite(sprite);
     image->SetColor(WHITE);
     gameProgress->SetActive(false);
-    textNotice->SetText("");
     if (const auto progress = ContinueRecord::SavedProgress(info.packId, info.photoId, info.options)) {
         gameProgress->SetActive(true);
         gameProgressText->SetText(*progress);
@@ -111,14 +111,13 @@ void UINotifyContinue::OnClickContinue() {
     StartRoutine(Continue());
 }
 
-void UINotifyContinue::Notice(std::string_view group, std::string_view key) {
-    textNotice->SetText(I18N::GetText(group, key));
+void UINotifyContinue::Notice(std::string_view group, std::string_view key, const std::optional<std::string>& button) {
+    UIManager::Instance->ShowMsgNotify(I18N::GetText(group, key), button);
 }
 
 Routine UINotifyContinue::Continue() {
     roadRunning = true;
     LocalTables::EnsureLevels();
-    textNotice->SetText("");
     bool ok = false;
     switch (record->gameType) {
         case GlobalStore::PT_CUSTOM:
@@ -136,24 +135,52 @@ Routine UINotifyContinue::Continue() {
             break;
     }
     if (ok) co_await EnterGame(ok);
-    loadingMark->Node().SetActive(false);
+    EndRoad();
+}
+
+Routine UINotifyContinue::ContinueAfterQuery() {
+    roadRunning = true;
+    bool ok = false;
+    co_await EnterGame(ok);
+    EndRoad();
+}
+
+void UINotifyContinue::EndRoad() {
+    loadingMark->OnLoadingDone();
     roadRunning = false;
 }
 
-Routine UINotifyContinue::FetchTable(std::string uri, std::optional<std::string>& bytes) {
-    // The mark tries again every second until a table comes.
-    const auto table = std::make_shared<std::optional<std::string>>();
-    loadingMark->OnStartLoading(
-        "config", uri, 0,
-        [table, mark = loadingMark](DownloadManager::EventType, const DownloadManager::Result& result) {
-            const auto* config = std::get_if<DownloadManager::EventResultConfig>(&result);
-            if (!config) return false;
-            *table = config->data;
-            if (mark) mark->OnLoadingDone();
+Routine UINotifyContinue::FetchTable(std::string uri, std::function<void(const std::string&)> load,
+                                     UnreadableTable unreadable, bool& loaded) {
+    struct Wait {
+        std::optional<bool> loaded;
+        bool told = false;  // The mark may try many times; the player hears of an unreadable table once.
+        bool over = false;
+    };
+    const auto wait = std::make_shared<Wait>();
+    auto take = [wait, uri, load = std::move(load), unreadable](DownloadManager::EventType,
+                                                                const DownloadManager::Result& result) {
+        // A retry of the mark that was already waiting when the road ended finds nothing more to do.
+        if (wait->over) return true;
+        try {
+            const auto* table = std::get_if<DownloadManager::EventResultConfig>(&result);
+            if (!table) throw std::runtime_error("the download of " + uri + " is no table");
+            load(table->data);
+            wait->loaded = true;
             return true;
-        });
-    while (!*table) co_await NextFrame();
-    bytes = std::move(*table);
+        } catch (const std::exception& error) {
+            Log::Error("{} cannot be read: {}", uri, error.what());
+            AnalyticsService::LogException(error);
+            if (!wait->told) Notice("main", "Request server failed");
+            wait->told = true;
+            if (unreadable == UnreadableTable::EndsRoad) wait->loaded = false;
+            return false;
+        }
+    };
+    loadingMark->OnStartLoading("config", uri, 0, Bind(this, std::move(take)));
+    while (!wait->loaded) co_await NextFrame();
+    wait->over = true;
+    loaded = *wait->loaded;
 }
 
 Routine UINotifyContinue::PackRoad(bool& ok) {
@@ -163,16 +190,13 @@ Routine UINotifyContinue::PackRoad(bool& ok) {
         co_return;
     }
     if (!ConfigPicture::Loaded(pack->packId)) {
-        std::optional<std::string> table;
-        co_await FetchTable(pack->packConfig, table);
-        try {
-            ConfigPicture::Load(pack->packId, *table);
-        } catch (const std::exception& error) {
-            Log::Error("the picture table of pack {} cannot be read: {}", pack->packId, error.what());
-            AnalyticsService::LogException(error);
-            Notice("main", "Request server failed");
-            co_return;
-        }
+        bool loaded = false;
+        // Named, as a lambda made inside the awaited call would be destroyed twice.
+        std::function<void(const std::string&)> load = [id = pack->packId](const std::string& bytes) {
+            ConfigPicture::Load(id, bytes);
+        };
+        co_await FetchTable(pack->packConfig, std::move(load), UnreadableTable::EndsRoad, loaded);
+        if (!loaded) co_return;
     }
     config = ConfigPicture::GetConfig(pack->packId, record->photoId);
     if (!config) {
@@ -180,30 +204,43 @@ Routine UINotifyContinue::PackRoad(bool& ok) {
         co_return;
     }
     GlobalStore::Instance->configPhotoPack = pack;
+    co_await QueryPackPictures(ok);
+}
 
+Routine UINotifyContinue::QueryPackPictures(bool& ok) {
     const Http::Fields form{{"playerId", SavedGameData::Instance->playerId}, {"packId", config->packId}};
-    const auto queried = std::make_shared<std::optional<std::string>>();
-    RequestingLayer::Instance->RequestNoLoading(
-        Const::API_PHOTO_QUERY_PACK, form,
-        [queried](const std::optional<std::string>& result) {
-            *queried = result.value_or("");
-            return 0;
-        },
-        {}, QUERY_RETRY_FOREVER);
-    while (!*queried) co_await NextFrame();
-    const std::optional<std::string> reply = *queried;
+    // The first answer goes to this road; a later one comes from the resend of the client's code box.
+    const auto first = std::make_shared<std::optional<bool>>();
+    auto take = [this, first](const std::optional<std::string>& reply) {
+        const int ret = TakePackReply(reply.value_or(""));
+        if (!first->has_value()) {
+            *first = ret >= 0;
+        } else if (ret >= 0 && !roadRunning) {
+            StartRoutine(ContinueAfterQuery());
+        }
+        return ret;
+    };
+    RequestingLayer::Instance->RequestNoLoading(Const::API_PHOTO_QUERY_PACK, form, Bind(this, std::move(take)), {},
+                                                QUERY_RETRY_FOREVER);
+    while (!first->has_value()) co_await NextFrame();
+    ok = **first;
+}
+
+int UINotifyContinue::TakePackReply(const std::string& reply) {
     try {
-        const JsonValue answer = JsonValue::Parse(*reply);
-        if (answer["ret"].AsInt() < 0) {
+        const JsonValue answer = JsonValue::Parse(reply);
+        const int ret = answer["ret"].AsInt();
+        if (ret < 0) {
             Notice("main", "Request server failed");
-            co_return;
+            return ret;
         }
         ServerAnswers::TakePackPictures(answer, config->packId);
-        ok = true;
+        return 0;
     } catch (const std::exception& error) {
         Log::Error("the pack query's reply cannot be read: {}", error.what());
         AnalyticsService::LogException(error);
         Notice("main", "Request server failed");
+        return -1;
     }
 }
 
@@ -220,17 +257,11 @@ Routine UINotifyContinue::DailyRoad(bool& ok) {
         ConfigPicture{record->packId, record->photoId, "", 0, DailyDates::FormatShortDate(date)});
     GlobalStore::Instance->dateMonth = month;
     if (!ConfigDaily::GetConfigs(month)) {
-        std::optional<std::string> table;
-        const std::string uri = fmt::format("daily/configs/{}-{}.txt", day.year, day.month);
-        co_await FetchTable(uri, table);
-        try {
-            ConfigDaily::Load(month, *table);
-        } catch (const std::exception& error) {
-            Log::Error("the daily table of {}-{} cannot be read: {}", day.year, day.month, error.what());
-            AnalyticsService::LogException(error);
-            Notice("main", "Request server failed");
-            co_return;
-        }
+        bool loaded = false;
+        std::function<void(const std::string&)> load = [month](const std::string& bytes) {
+            ConfigDaily::Load(month, bytes);
+        };
+        co_await FetchTable(DailyCalendar::MonthTablePath(month), std::move(load), UnreadableTable::Retried, loaded);
     }
     // The record of the day and index that were played; the month's table is left as it is.
     ConfigDailyPtr played;
@@ -260,7 +291,8 @@ Routine UINotifyContinue::EnterGame(bool& ok) {
     RequestingLayer::Instance->Hide();
     const SpritePtr stamp = outcome.Sprite();
     if (!stamp) {
-        Notice("tips", "The internet connection is lost. Please check it and try again.");
+        Notice("tips", "The internet connection is lost. Please check it and try again.",
+               I18N::GetText("create", "OK"));
         co_return;
     }
     const std::optional<LevelInfo> board = LevelTable::GetLevelInfo(record->options.shardNumDesc);

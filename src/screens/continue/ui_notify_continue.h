@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,19 +34,31 @@ public:
     Ref<SceneNode> gameProgress;
     Ref<Text> gameProgressText;
     Ref<LoadingMark> loadingMark;  ///< Covers the dialog while a table comes.
-    Ref<Text> textNotice;          ///< Says why the road stopped.
     Ref<SceneNode> dialog;         ///< What shows; the component's own node stays active for its routines.
     Ref<Image> mask;               ///< Optional: the piece outlines over the picture.
 
 private:
+    /// What a road does when a table that came cannot be read: the pack road ends, the daily road waits under the
+    /// loading mark, which tries again.
+    enum class UnreadableTable { EndsRoad, Retried };
+
     Routine ShowRecord(LastGameInfo info);
     Routine Continue();
-    /// Each road step answers whether the road goes on; a refusal has shown its notice.
+    /// The rest of the pack road once the pack query is answered after the road itself had stopped: the client's
+    /// resend from its code box.
+    Routine ContinueAfterQuery();
+    /// Each road step answers whether the road goes on; a refusal has shown its message.
     Routine PackRoad(bool& ok);
+    Routine QueryPackPictures(bool& ok);
     Routine DailyRoad(bool& ok);
     Routine EnterGame(bool& ok);
-    Routine FetchTable(std::string uri, std::optional<std::string>& bytes);
-    void Notice(std::string_view group, std::string_view key);
+    Routine FetchTable(std::string uri, std::function<void(const std::string&)> load, UnreadableTable unreadable,
+                       bool& loaded);
+    /// The answer to the pack query, or the error code that the client shows in its box.
+    int TakePackReply(const std::string& reply);
+    void EndRoad();
+    static void Notice(std::string_view group, std::string_view key,
+                       const std::optional<std::string>& button = std::nullopt);
 
     std::optional<LastGameInfo> record;
     SpritePtr sprite;

@@ -1,6 +1,6 @@
 #include "screens/daily/ui_daily.h"
 
-#include "content/awaited_download.h"
+#include "content/loading_mark.h"
 #include "core/global_store.h"
 #include "engine/text/text.h"
 #include "engine/widgets/layout.h"
@@ -15,13 +15,6 @@
 #include "services/analytics_service.h"
 #include "ui/back_swipe_ops.h"
 #include "ui/utils.h"
-
-namespace {
-
-/// A month table that did not come is asked for again after this long.
-constexpr float TABLE_RETRY_SECONDS = 1;
-
-}  // namespace
 
 void UIDaily::Describe(Schema<UIDaily>& schema) {
     schema.Field("templateItem", &UIDaily::templateItem);
@@ -46,7 +39,7 @@ void UIDaily::Start() {
         GlobalStore::Instance->AddCoinListener(*textCoin);
         GlobalStore::Instance->CoinAwardFlyTarget = textCoin->Node().Parent();
     }
-    loadingMark->SetActive(false);
+    loadingMark->Node().SetActive(false);
     dlgMonthSelect->SetActive(false);
     emptyState->SetActive(true);
     for (SceneNode* entry : monthListContent->Children()) entry->DestroyImmediate();
@@ -78,40 +71,45 @@ void UIDaily::Start() {
 
 void UIDaily::onDateChange(Date month) {
     for (SceneNode* cell : photoContent->Children()) cell->DestroyImmediate();
+    filledMonth.reset();
     GlobalStore::Instance->dateMonth = month;
     monthLabel->SetText(DailyDates::FormatYearMonth(month));
-    StopAllRoutines();
     if (const std::vector<ConfigDailyPtr>* records = ConfigDaily::GetConfigs(month)) {
+        loadingMark->Node().SetActive(false);
         onRefreshThumbnail(*records);
     } else {
-        StartRoutine(loadMonth(month));
+        // Nothing is said of the month's days until its table has come.
+        emptyState->SetActive(false);
+        loadingMark->OnStartLoading(
+            "config", DailyCalendar::MonthTablePath(month), 0,
+            Bind(this, [this, month](DownloadManager::EventType, const DownloadManager::Result& result) {
+                return onMonthTable(month, result);
+            }));
     }
 }
 
-Routine UIDaily::loadMonth(Date month) {
-    loadingMark->SetActive(true);
-    for (;;) {
-        // Through a listener of this routine's own, so that a month left for another hears nothing more.
-        DownloadOutcome outcome;
-        co_await AwaitDownload(DailyCalendar::MonthTablePath(month), 0, "config", outcome);
-        if (const auto* table = std::get_if<DownloadManager::EventResultConfig>(&outcome.result)) {
-            try {
-                const std::vector<ConfigDailyPtr>& records = ConfigDaily::Load(month, table->data);
-                loadingMark->SetActive(false);
-                onRefreshThumbnail(records);
-                co_return;
-            } catch (const std::exception& error) {
-                Log::Error("the daily table {} cannot be read: {}", DailyCalendar::MonthTablePath(month), error.what());
-                AnalyticsService::LogException(error);
-            }
-        }
-        co_await WaitSeconds(TABLE_RETRY_SECONDS);
+bool UIDaily::onMonthTable(Date month, const DownloadManager::Result& result) {
+    // Another month has been chosen since, or this one is shown already: nothing is left to do.
+    if (GlobalStore::Instance->dateMonth != month || filledMonth == month) return true;
+    try {
+        const auto* table = std::get_if<DownloadManager::EventResultConfig>(&result);
+        if (!table) throw std::runtime_error("the download is no table");
+        const std::vector<ConfigDailyPtr>& records = ConfigDaily::Load(month, table->data);
+        loadingMark->OnLoadingDone();
+        onRefreshThumbnail(records);
+        return true;
+    } catch (const std::exception& error) {
+        // The mark says so, and tries again.
+        Log::Error("the daily table {} cannot be read: {}", DailyCalendar::MonthTablePath(month), error.what());
+        AnalyticsService::LogException(error);
+        return false;
     }
 }
 
 void UIDaily::onRefreshThumbnail(const std::vector<ConfigDailyPtr>& records) {
     const Vec2 cell = GridCells::CellSize(scroller->Node().Size().x, Node().Size().x, templateItem->Node().Size());
     if (auto* grid = photoContent->Get<GridLayout>()) grid->SetCellSize(cell);
+    filledMonth = GlobalStore::Instance->dateMonth;
     int photoIdx = 0;
     for (const ConfigDailyPtr& record : DailyCalendar::ShownDays(records, ConfigDaily::todayDate())) {
         UIDailyItem& item = Instantiate(*templateItem, &*photoContent);

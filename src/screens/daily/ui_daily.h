@@ -1,14 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "content/config_daily.h"
+#include "content/download_manager.h"
 #include "core/date.h"
-#include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/schema.h"
 
+class LoadingMark;
 class ScrollView;
 class Text;
 class UIDailyItem;
@@ -30,7 +32,7 @@ public:
     Ref<SceneNode> dlgMonthSelect;
     Ref<SceneNode> monthListContent;
     Ref<UIDailyMonthItem> templateMonthItem;
-    Ref<SceneNode> loadingMark;
+    Ref<LoadingMark> loadingMark;
     Ref<Text> monthLabel;
     Ref<SceneNode> emptyState;
     Ref<Text> textCoin;
@@ -39,5 +41,8 @@ private:
     void Start() override;
     void onDateChange(Date month);
     void onRefreshThumbnail(const std::vector<ConfigDailyPtr>& records);
-    Routine loadMonth(Date month);
+    bool onMonthTable(Date month, const DownloadManager::Result& result);
+
+    // The loading mark may hand over a month's table again after the grid has it, from a retry already waiting.
+    std::optional<Date> filledMonth;
 };
