@@ -1,6 +1,7 @@
 // The states that the gallery shows, and the way to each: the list in "scenes/gallery.yaml" names a scene for each,
 // and may open a template or a dialog over it, go there by taps on named nodes, bring a block game to its end, offer to
-// continue a board, play without a network, and speak another language. The gallery takes a picture of each; the reach check looks at what a finger meets there.
+// continue a board, play without a network, and speak another language. The gallery takes a picture of each; the reach
+// check looks at what a finger meets there.
 #pragma once
 
 #include <filesystem>

@@ -16,6 +16,9 @@ constexpr const char* PLAIN_PASS = "sprite";
 constexpr const char* MAIN_TEXTURE = "_MainTex";
 constexpr const char* WORLD_TO_CLIP = "_WorldToClip";
 constexpr int INDICES_PER_QUAD = 6;
+// A batch of more quads than this draws only those that meet a box; runs apart by fewer quads are drawn as one.
+constexpr int FEW_QUADS = 16;
+constexpr int RUN_GAP = 8;
 
 Painter* current = nullptr;
 
@@ -168,14 +171,46 @@ void Painter::PaintAreas(const DrawList& list, const Target& target, const std::
         glEnable(GL_SCISSOR_TEST);
         glScissor(box.x, box.y, box.width, box.height);
         glClear(GL_COLOR_BUFFER_BIT);
+        const Rect inWorld = WorldOf(box, list.View(), target);
         for (const auto& batch : list.Batches()) {
-            const PixelBox covers = PixelsOf(batch.covers, list.View(), target);
-            const bool meets = covers.x < box.x + box.width && box.x < covers.x + covers.width &&
-                               covers.y < box.y + box.height && box.y < covers.y + covers.height;
-            if (meets) Draw(batch, target, list.View(), 0, &box);
+            if (!batch.covers.Overlaps(inWorld)) continue;
+            if (batch.quadCount <= FEW_QUADS) {
+                Draw(batch, target, list.View(), 0, &box);
+                continue;
+            }
+            // Of a large batch, such as a board's pieces, only the runs of quads that meet the box: the driver need
+            // not carry the others' corners through its vertex stage for each box.
+            DrawList::Batch run = batch;
+            run.quadCount = 0;
+            const Vertex* corners = list.Vertices().data();
+            for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+                const Vertex* corner = corners + static_cast<std::size_t>(quad) * 4;
+                Vec2 min = corner[0].position;
+                Vec2 max = min;
+                for (int i = 1; i < 4; ++i) {
+                    min = glm::min(min, corner[i].position);
+                    max = glm::max(max, corner[i].position);
+                }
+                if (!Rect::Between(min, max).Overlaps(inWorld)) continue;
+                if (run.quadCount > 0 && quad - (run.firstQuad + run.quadCount) > RUN_GAP) {
+                    Draw(run, target, list.View(), 0, &box);
+                    run.quadCount = 0;
+                }
+                if (run.quadCount == 0) run.firstQuad = quad;
+                run.quadCount = quad - run.firstQuad + 1;
+            }
+            if (run.quadCount > 0) Draw(run, target, list.View(), 0, &box);
         }
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+Rect Painter::WorldOf(const PixelBox& box, const Rect& view, const Target& target) {
+    const Vec2 unitsPerPixel{view.width / target.width, view.height / target.height};
+    const float fromBottom =
+        target.topRowFirst ? float(target.height - (box.y - target.y) - box.height) : float(box.y - target.y);
+    return {view.x + float(box.x - target.x) * unitsPerPixel.x, view.y + fromBottom * unitsPerPixel.y,
+            float(box.width) * unitsPerPixel.x, float(box.height) * unitsPerPixel.y};
 }
 
 PixelBox Painter::PixelsOf(const Rect& world, const Rect& view, const Target& target) {

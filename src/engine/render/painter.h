@@ -60,6 +60,8 @@ public:
     /// The pixels of the target that a world rectangle of the list's view may touch, rounded outwards and a pixel
     /// more, for the smoothing at a quad's edge.
     static PixelBox PixelsOf(const Rect& world, const Rect& view, const Target& target);
+    /// The world rectangle that the target's pixels show.
+    static Rect WorldOf(const PixelBox& box, const Rect& view, const Target& target);
 
     /// The bound frame buffer's pixels inside the target, top row first, as an opaque picture.
     Bitmap ReadTarget(const Target& target);
