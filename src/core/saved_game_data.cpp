@@ -44,6 +44,19 @@ void Guarded(Step step) {
     }
 }
 
+/// Reads each entry of a stored list or map. An entry that cannot be read is logged and skipped, and every other one
+/// is kept: the next save writes back what memory holds, so a damaged entry must not cost the entries after it.
+template <class Entries, class Read>
+void ReadEachEntry(const Entries& entries, std::string_view key, Read read) {
+    for (const auto& entry : entries) {
+        try {
+            read(entry);
+        } catch (const JsonError& error) {
+            Log::Error("an entry of {} is skipped. {}", key, error.what());
+        }
+    }
+}
+
 bool ParseBoolName(const std::string& text, bool& value) {
     if (text == "True" || text == "False") {
         value = text == "True";
@@ -134,7 +147,7 @@ void SavedGameData::loadPlayerId() {
 
 void SavedGameData::loadCollection(OrderedSet& collection, std::string_view key) {
     const JsonValue items = LoadJson(key, "[]");
-    for (const JsonValue& item : items.Items()) collection.Add(item.AsString());
+    ReadEachEntry(items.Items(), key, [&collection](const JsonValue& item) { collection.Add(item.AsString()); });
 }
 
 void SavedGameData::saveCollection(const OrderedSet& collection, std::string_view key) {
@@ -142,38 +155,39 @@ void SavedGameData::saveCollection(const OrderedSet& collection, std::string_vie
 }
 
 void SavedGameData::loadPackProgress() {
-    const JsonValue packs = LoadJson("pack-progress.txt", "{}");
-    for (const auto& [packId, photos] : packs.Members()) {
+    constexpr std::string_view key = "pack-progress.txt";
+    const JsonValue packs = LoadJson(key, "{}");
+    ReadEachEntry(packs.Members(), key, [this, key](const JsonValue::Member& pack) {
         OrderedSet photoIds;
-        for (const JsonValue& photo : photos.Items()) photoIds.Add(photo.AsString());
-        packProgress[packId] = std::move(photoIds);
-    }
+        ReadEachEntry(pack.second.Items(), key,
+                      [&photoIds](const JsonValue& photo) { photoIds.Add(photo.AsString()); });
+        packProgress[pack.first] = std::move(photoIds);
+    });
 }
 
 void SavedGameData::loadCustomPhotos() {
-    const JsonValue entries = LoadJson("custom-photos.txt", "[]");
-    // A custom puzzle exists nowhere else: an entry that cannot be read costs that entry alone, and the file is
-    // written once, after the last, so that no entry is lost on the way.
+    constexpr std::string_view key = "custom-photos.txt";
+    const JsonValue entries = LoadJson(key, "[]");
+    // A custom puzzle exists nowhere else: the file is written once, after the last entry, so that none is lost on
+    // the way.
     bool restored = false;
-    for (const JsonValue& entry : entries.Items()) {
-        try {
-            CustomPhoto photo;
-            photo.packId = entry["packId"].AsString();
-            photo.photoId = entry["photoId"].AsString();
-            photo.done = entry["done"].AsBool();
-            const JsonValue* timestamp = entry.Find("timestamp");
-            photo.timestamp = timestamp ? timestamp->AsInt64() : WallClock::UnixSeconds();
-            restored = insertCustomPhoto(std::move(photo), CustomPhotoTies::After) || restored;
-        } catch (const JsonError& error) {
-            Log::Error("a custom photo entry of custom-photos.txt is skipped. {}", error.what());
-        }
-    }
+    ReadEachEntry(entries.Items(), key, [this, &restored](const JsonValue& entry) {
+        CustomPhoto photo;
+        photo.packId = entry["packId"].AsString();
+        photo.photoId = entry["photoId"].AsString();
+        photo.done = entry["done"].AsBool();
+        const JsonValue* timestamp = entry.Find("timestamp");
+        photo.timestamp = timestamp ? timestamp->AsInt64() : WallClock::UnixSeconds();
+        restored = insertCustomPhoto(std::move(photo), CustomPhotoTies::After) || restored;
+    });
     if (restored) saveCustomPhotos();
 }
 
 void SavedGameData::loadRecentPacks() {
-    const JsonValue packs = LoadJson("recent-packs.txt", "{}");
-    for (const auto& [packId, time] : packs.Members()) mapRecentPacks[packId] = time.AsInt64();
+    constexpr std::string_view key = "recent-packs.txt";
+    const JsonValue packs = LoadJson(key, "{}");
+    ReadEachEntry(packs.Members(), key,
+                  [this](const JsonValue::Member& pack) { mapRecentPacks[pack.first] = pack.second.AsInt64(); });
     sortRecentPacks();
 }
 
@@ -198,10 +212,12 @@ void SavedGameData::setDefaultLanguage() {
 }
 
 void SavedGameData::loadPhotoHashes() {
-    const JsonValue hashes = LoadJson("photo-hashes.txt", "{}");
-    for (const auto& [key, info] : hashes.Members()) {
-        photoHashes[key] = PhotoInfo{info["hash"].AsString(), info["size"].AsInt()};
-    }
+    constexpr std::string_view key = "photo-hashes.txt";
+    const JsonValue hashes = LoadJson(key, "{}");
+    ReadEachEntry(hashes.Members(), key, [this](const JsonValue::Member& hash) {
+        const JsonValue& info = hash.second;
+        photoHashes[hash.first] = PhotoInfo{info["hash"].AsString(), info["size"].AsInt()};
+    });
 }
 
 void SavedGameData::loadPlayingPhotos() {

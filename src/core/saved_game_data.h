@@ -35,7 +35,8 @@ public:
 
     static PerRun<SavedGameData> Instance;
 
-    /// A damaged file costs the part that it held, and nothing else.
+    /// A damaged file costs the part that it held, and nothing else; a damaged entry of a list or map costs that entry
+    /// alone.
     void Load();
 
     // Files in "save_data", by name. A failure is logged and otherwise ignored.

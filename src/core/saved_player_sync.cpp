@@ -25,10 +25,11 @@ int SavedGameData::onProgressSyncReply(const std::optional<std::string>& reply) 
             return ret;
         }
         const JsonValue& done = json["donePhotos"];
+        // One key that cannot be read costs that key alone: a reply that failed on it would fail again at every
+        // start, and the keys after it would never arrive.
         for (int i = 0; i < done.Count(); ++i) {
-            const std::string& key = done[static_cast<std::size_t>(i)].AsString();
             try {
-                mergeDonePhoto(key);
+                mergeDonePhoto(done[static_cast<std::size_t>(i)].AsString());
             } catch (const std::exception& error) {
                 Log::Error("{}", error.what());
             }

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 
+#include "content/config_picture.h"
 #include "content/pack_download_state.h"
 #include "core/const.h"
 #include "core/saved_game_data.h"
 #include "platform/files.h"
+#include "platform/json.h"
 #include "platform/prefs_store.h"
 #include "platform/wall_clock.h"
 #include "screens/create/custom_photo_files.h"
@@ -208,6 +211,80 @@ TEST_F(SaveLoadTest, AnUnreadableCustomPhotoEntryIsSkippedAndEveryOtherStaysWith
             EXPECT_TRUE(Files::Exists(CustomPhotoFiles::GetCustomPhotoPath("custom", id))) << bad << " " << id;
         }
         EXPECT_THAT(log.Text(), HasSubstr("custom-photos.txt is skipped")) << bad;
+    }
+}
+
+TEST_F(SaveLoadTest, AnUnreadableEntryIsSkippedAndTheNextSaveKeepsEveryOther) {
+    struct Case {
+        const char* file;
+        std::string stored;  // One entry in the middle cannot be read.
+        std::function<std::string(const SavedGameData&)> memory;
+        std::string inMemory;
+        std::function<void(SavedGameData&)> save;
+        std::string saved;
+    };
+    const auto set = [](const OrderedSet& items) { return JsonValue::ArrayOf(items).ToJson(); };
+    const std::vector<Case> cases{
+        {"done-photos.txt", R"(["12-3",5,"12-5"])", [&](const SavedGameData& d) { return set(d.donePhotos); },
+         R"(["12-3","12-5"])",
+         [](SavedGameData& d) {
+             ConfigPicture picture;
+             picture.packId = "daily-2024-05";
+             picture.photoId = "1";
+             d.OnPhotoDone(picture);
+         },
+         R"(["12-3","12-5","daily-2024-05-1"])"},
+        {"hide-packs.txt", R"(["9",null,"10"])", [&](const SavedGameData& d) { return set(d.hidePacks); },
+         R"(["9","10"])", [](SavedGameData& d) { d.RemoveProgressPack("77"); }, R"(["9","10","77"])"},
+        {"done-packs.txt", R"(["5",{"id":"6"},"7"])", [&](const SavedGameData& d) { return set(d.donePacks); },
+         R"(["5","7"])", [](SavedGameData& d) { d.OnPackDone("77"); }, R"(["5","7","77"])"},
+        {"pack-progress.txt", R"({"12":["3",4,"5"],"13":"6","14":["1"]})",
+         [&](const SavedGameData& d) {
+             std::string text;
+             for (const auto& [packId, photos] : d.packProgress) text += packId + set(photos);
+             return text;
+         },
+         R"(12["3","5"]14["1"])", [](SavedGameData& d) { d.OnStartPack("77"); },
+         R"({"12":["3","5"],"14":["1"],"77":[]})"},
+        {"recent-packs.txt", R"({"12":100,"13":"late","14":50})",
+         [](const SavedGameData& d) {
+             std::string text;
+             for (const std::string& packId : d.listRecentPacks) text += packId + " ";
+             return text;
+         },
+         "12 14 ",
+         [](SavedGameData& d) {
+             WallClock::Set(500);
+             d.touchPack("77");
+         },
+         R"({"12":100,"14":50,"77":500})"},
+        {"photo-hashes.txt",
+         R"({"12-3":{"hash":"a","size":1},"12-4":{"hash":2,"size":2},"12-5":{"hash":"c","size":3}})",
+         [](const SavedGameData& d) {
+             std::string text;
+             for (const auto& [key, info] : d.photoHashes) text += fmt::format("{}={}/{} ", key, info.hash, info.size);
+             return text;
+         },
+         "12-3=a/1 12-5=c/3 ",
+         [](SavedGameData& d) {
+             d.AddPhotoHash("77", "1", "z", 9);
+             d.SavePhotoHashes();
+         },
+         R"({"12-3":{"hash":"a","size":1},"12-5":{"hash":"c","size":3},"77-1":{"hash":"z","size":9}})"},
+    };
+    for (const Case& row : cases) {
+        Files::RemoveFolder(Folder());
+        WriteAll({{row.file, row.stored}});
+        const LogCapture log;
+
+        SavedGameData data;
+        data.Load();
+        EXPECT_EQ(row.memory(data), row.inMemory) << row.file;
+        EXPECT_THAT(log.Text(), HasSubstr(std::string(row.file) + " is skipped")) << row.file;
+        EXPECT_EQ(Files::Read(Folder() / row.file), row.stored) << row.file << ": the load itself writes nothing";
+
+        row.save(data);
+        EXPECT_EQ(Files::Read(Folder() / row.file), row.saved) << row.file;
     }
 }
 

@@ -79,6 +79,14 @@ TEST_F(ProgressTest, TheSynchronisationMergesKnownPicturesAndIsStoredOnlyAfterTh
     }
 }
 
+TEST_F(ProgressTest, AKeyOfTheSynchronisationThatIsNoTextCostsThatKeyAlone) {
+    EXPECT_EQ(data.onProgressSyncReply(R"({"ret":0,"donePhotos":["12-1",5,null,"7-1"]})"), 0);
+    EXPECT_EQ(PrefsStore::GetInt("progress-synchronized"), 1);
+    EXPECT_THAT(data.donePhotos.Items(), ElementsAre("12-1", "7-1"));
+    EXPECT_EQ(SaveFile("done-photos.txt"), R"(["12-1","7-1"])");
+    EXPECT_EQ(SaveFile("pack-progress.txt"), R"({"12":["1"],"7":["1"]})");
+}
+
 TEST_F(ProgressTest, RecentPacksKeepFiftyAndEvictTheFirstOfTheOldest) {
     data.SetRecommendPlaces(JsonValue::Array({"A", "B", 5}));
     EXPECT_THAT(data.listRecentPacks, ElementsAre("A", "B", "5"));
