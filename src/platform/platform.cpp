@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include <malloc.h>
+
 #include <random>
 
 #include "platform/detail/environment.h"
@@ -16,7 +18,21 @@ struct Platform::State {
     std::vector<std::unique_ptr<Service>> services;
 };
 
+namespace {
+
+/// Pictures are decoded, halved and masked in blocks of megabytes, on several threads, and dropped once the graphics
+/// driver has them. Left to itself the allocator raises the size above which it maps a block of its own to the largest
+/// block freed so far, and then keeps such blocks in each thread's arena: tens of megabytes that nothing uses. With a
+/// fixed threshold each large block goes back to the system when it is freed.
+void GiveLargeBlocksBack() {
+    constexpr int LARGE_BLOCK_BYTES = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+}
+
+}  // namespace
+
 Platform::Platform(const PlatformOptions& options) : state(std::make_unique<State>()) {
+    GiveLargeBlocksBack();
     auto& services = state->services;
     services.push_back(std::make_unique<Environment>(options));
     Log::SetLevel(Settings::Current().LowestLogLevel());
