@@ -407,7 +407,10 @@ TEST_F(MainRoadTest, APackForCoinsIsBoughtWithEnoughAndRefusedWithout) {
     driver->Step(30);
     EXPECT_EQ(Scenes::CurrentName(), "PictureSet");
     EXPECT_FALSE(SavedGameData::Instance->IsPaid("8"));
-    EXPECT_NE(TextOf("notice"), "");
+    // The refusal opens the coin store over the pack, with no message of its own.
+    ASSERT_TRUE(Scenes::FindActive("coin-store"));
+    EXPECT_TRUE(driver->CentreOf("close"));
+    EXPECT_FALSE(Scenes::FindActive("message"));
     // The store opened by the refusal is not counted as the player's tap on the coin counter.
     const auto logged = [](std::string_view name) {
         return std::ranges::count_if(Analytics::Records(), [name](const JsonValue& record) {
