@@ -13,6 +13,7 @@
 #include "core/saved_game_data.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "jigsaw/board_ops.h"
 #include "jigsaw/jigsaw_game.h"
@@ -121,6 +122,13 @@ void JigsawGame::ShowEndAnimation() {
     const float rise = TOP_BAR_RISE + (safeArea ? safeArea->TopPadding() : 0);
     SceneNodeExt::RunAction(topPanel, MoveBy::Create(PANELS_OUT_SECONDS, Vec3(0, rise, 0), true));
     SceneNodeExt::RunAction(trayPanel, MoveBy::Create(PANELS_OUT_SECONDS, Vec3(0, -TRAY_DROP, 0), true));
+    // Their commands have no board left to act on, out of sight or on the way out. The bar stays running: the
+    // presentation's Continue and its tip line are its own.
+    for (SceneNode* bar : {topPanel.Get(), trayPanel.Get()}) {
+        auto* group = bar->Get<CanvasGroup>();
+        group->interactable = false;
+        group->blocksRaycasts = false;
+    }
     SceneNodeExt::RunAction(
         boardNode, Parallel::Create(ScaleTo::Create(FIRST_ZOOM_SECONDS, Vec3(BoardGeometry::pictureSide / side)),
                                     MoveTo::Create(FIRST_ZOOM_SECONDS, Vec3(0, BOARD_RAISE, 0), true)));

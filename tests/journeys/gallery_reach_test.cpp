@@ -28,11 +28,6 @@ struct Known {
 const Known KNOWN[] = {
     // The developer's log lies over the title while its switch is on, and the switch puts it away.
     {"debug-overlay", "title"},
-    // A solved board's presentation slides the top bar up and the tray down, out of the screen.
-    {"game-over-offline", "game/top"},
-    {"game-over-offline", "game/tray"},
-    {"game-over-saved", "game/top"},
-    {"game-over-saved", "game/tray"},
 };
 
 bool IsKnown(const std::string& state, const std::string& path) {

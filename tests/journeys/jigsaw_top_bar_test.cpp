@@ -1,16 +1,19 @@
 // The bar over the jigsaw board by touch: it keeps its buttons below a camera's cut-out and the board below itself,
-// a tray command holds every finger off the board and the bar for a moment, and a command's tip does not push the
-// tips that wait behind it away.
+// a tray command holds every finger off the board and the bar for a moment, a command's tip does not push the tips
+// that wait behind it away, and once the picture is done the bar and the tray leave and take no touch.
 
 #include <set>
 #include <vector>
 
 #include "core/global_store.h"
 #include "core/i18n.h"
+#include "engine/input/input.h"
 #include "engine/text/text.h"
+#include "jigsaw/ui_game_panel_setting.h"
 #include "jigsaw/ui_game_top.h"
 #include "jigsaw_player.h"
 #include "platform/phone/stand_ins.h"
+#include "ui/msg_box.h"
 
 namespace {
 
@@ -23,10 +26,10 @@ class TopBar : public JigsawJourney {
 protected:
     void TearDown() override { StandIns::SetSafeArea(0, 0, 1080, SCREEN_HEIGHT); }
 
-    /// The nodes of the bar that a handler answers on, as the driver's tree shows them.
-    std::vector<JsonValue> BarControls() {
+    /// The nodes of the bar, or of another panel, that a handler answers on, as the driver's tree shows them.
+    std::vector<JsonValue> BarControls(std::string_view panel = "game/top") {
         const JsonValue tree = driver->Handle(JsonValue::Parse(R"({"do":"tree"})"))["nodes"];
-        const int bar = Scenes::Everything().Find("game/top")->Id();
+        const int bar = Scenes::Everything().Find(panel)->Id();
         // Parents come before their children.
         std::set<int> inBar{bar};
         std::vector<JsonValue> controls;
@@ -103,6 +106,54 @@ TEST_F(TopBar, GrownOverTheCutOutItStillLeavesTheScreenWhenThePictureIsDone) {
     driver->Step(60);
     const Rect band = Scenes::Everything().Find("game/top/band")->WorldBounds();
     EXPECT_GE(band.y, SCREEN_HEIGHT);
+}
+
+TEST_F(TopBar, OnceThePictureIsDoneNeitherItNorTheTrayTakesATouch) {
+    Start("4x4", false);
+    TapNode("lock-toggle");  // The board may be moved.
+    driver->Step(4 * 60);    // Until the tips have faded.
+    const auto centres = [this](std::string_view panel) {
+        std::vector<Vec2> found;
+        for (const JsonValue& control : BarControls(panel)) {
+            const JsonValue& rect = control["rect"];
+            found.push_back(Rect{float(rect[0].AsNumber()), float(rect[1].AsNumber()), float(rect[2].AsNumber()),
+                                 float(rect[3].AsNumber())}
+                                .Center());
+        }
+        return found;
+    };
+    const std::vector<Vec2> bar = centres("game/top"), tray = centres("game/tray");
+    ASSERT_EQ(bar.size(), 7u);
+    ASSERT_EQ(tray.size(), 2u);  // Rows and sizes.
+    Solve();
+    // Neither while they slide away nor once they are gone (the slide takes 0.5 s) does a touch reach them.
+    SceneNode& top = *Scenes::Everything().Find("game/top");
+    SceneNode& trayPanel = *Scenes::Everything().Find("game/tray");
+    const auto unreached = [&] {
+        for (const std::string_view panel : {"game/top", "game/tray"}) {
+            for (const JsonValue& control : BarControls(panel)) {
+                EXPECT_FALSE(control["hit"].AsBool()) << control["name"].AsString();
+            }
+        }
+        for (const std::vector<Vec2>* were : {&bar, &tray}) {
+            for (const Vec2 at : *were) {
+                const auto hits = Input::Raycast(at);
+                EXPECT_TRUE(hits.empty() || (!hits.front()->IsInside(top) && !hits.front()->IsInside(trayPanel)));
+            }
+        }
+    };
+    unreached();
+    // A finger where the bar's buttons were, as they leave: no exit box, panel, preview, lock or tip.
+    for (const Vec2 at : bar) driver->Tap(at);
+    driver->Step(5);
+    EXPECT_TRUE(Scenes::FindAll<MsgBox>().empty());
+    EXPECT_TRUE(Scenes::FindAll<UIGamePanelSetting>().empty());
+    EXPECT_FALSE(PreviewShown());
+    EXPECT_FALSE(GlobalStore::Instance->LockScreen);
+    EXPECT_EQ(Tip(), "");
+    EXPECT_EQ(Scenes::CurrentName(), "Game");
+    driver->Step(30);
+    unreached();
 }
 
 TEST_F(TopBar, ACommandHoldsFingersOffTheBarForAMomentAndASecondPressHoldsThemLonger) {

@@ -407,7 +407,10 @@ TEST_F(MainRoadTest, APackForCoinsIsBoughtWithEnoughAndRefusedWithout) {
     driver->Step(30);
     EXPECT_EQ(Scenes::CurrentName(), "PictureSet");
     EXPECT_FALSE(SavedGameData::Instance->IsPaid("8"));
-    EXPECT_NE(TextOf("notice"), "");
+    // The refusal opens the coin store over the pack, with no message of its own.
+    ASSERT_TRUE(Scenes::FindActive("coin-store"));
+    EXPECT_TRUE(driver->CentreOf("close"));
+    EXPECT_FALSE(Scenes::FindActive("message"));
     // The store opened by the refusal is not counted as the player's tap on the coin counter.
     const auto logged = [](std::string_view name) {
         return std::ranges::count_if(Analytics::Records(), [name](const JsonValue& record) {
@@ -439,33 +442,38 @@ TEST_F(MainRoadTest, APackForCoinsIsBoughtWithEnoughAndRefusedWithout) {
 }
 
 TEST_F(MainRoadTest, TheContinueDialogResumesAHalfDoneBoardAfterARestart) {
-    Start();
-    const std::string image = (folder.Path() / "board.jpg").string();
-    fs::copy(fs::path(PACKAGE_DIR) / "data/share-image.jpg", image);
-    LastGameInfo info;
-    info.gameType = GlobalStore::PT_NORMAL;
-    info.packId = "4";
-    info.photoId = "1";
-    info.options = {false, false, "6x6"};
-    info.imagePath = image;
-    PrefsStore::SetString("last_game_info", WriteLastGameInfo(info));
-    SavedGameData::SaveGameState(R"({"done-count":17})", GameStateKey("4", "1", 6, 6, false, false));
-    PrefsStore::Save();
+    // A pack's picture, and one that was resumed from the list of unfinished pictures: a pack's picture too.
+    for (const GlobalStore::PACK_TYPE type : {GlobalStore::PT_NORMAL, GlobalStore::PT_PROGRESS}) {
+        SCOPED_TRACE(int(type));
+        Start();
+        const std::string image = (folder.Path() / "board.jpg").string();
+        fs::copy(fs::path(PACKAGE_DIR) / "data/share-image.jpg", image, fs::copy_options::overwrite_existing);
+        LastGameInfo info;
+        info.gameType = type;
+        info.packId = "4";
+        info.photoId = "1";
+        info.options = {false, false, "6x6"};
+        info.imagePath = image;
+        PrefsStore::SetString("last_game_info", WriteLastGameInfo(info));
+        SavedGameData::SaveGameState(R"({"done-count":17})", GameStateKey("4", "1", 6, 6, false, false));
+        PrefsStore::Save();
 
-    Start();
-    ASSERT_EQ(Scenes::CurrentName(), "World");
-    driver->Step(180);
-    SceneNode* dialog = Scenes::FindActive("dialog");
-    ASSERT_TRUE(dialog);
-    EXPECT_EQ(TextOf("dialog/progress/label"), "47%");
-    EXPECT_EQ(PrefsStore::GetString("last_game_info", ""), "");
-    Tap("continue");
-    WaitForScene("Game");
-    ASSERT_EQ(Scenes::CurrentName(), "Game");
-    EXPECT_EQ(GlobalStore::Instance->BoardGridWidth, 6);
-    EXPECT_EQ(GlobalStore::Instance->configPicture->photoId, "1");
-    EXPECT_EQ(GlobalStore::Instance->ShardsNumLevelDesc(), "6x6");
-    EXPECT_FALSE(GlobalStore::Instance->packPhotoDetails.empty());
+        Start();
+        ASSERT_EQ(Scenes::CurrentName(), "World");
+        driver->Step(180);
+        SceneNode* dialog = Scenes::FindActive("dialog");
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(TextOf("dialog/progress/label"), "47%");
+        EXPECT_EQ(PrefsStore::GetString("last_game_info", ""), "");
+        Tap("continue");
+        WaitForScene("Game");
+        ASSERT_EQ(Scenes::CurrentName(), "Game");
+        EXPECT_EQ(GlobalStore::Instance->PackType, type);
+        EXPECT_EQ(GlobalStore::Instance->BoardGridWidth, 6);
+        EXPECT_EQ(GlobalStore::Instance->configPicture->photoId, "1");
+        EXPECT_EQ(GlobalStore::Instance->ShardsNumLevelDesc(), "6x6");
+        EXPECT_FALSE(GlobalStore::Instance->packPhotoDetails.empty());
+    }
 }
 
 }  // namespace

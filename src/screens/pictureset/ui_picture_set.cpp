@@ -61,7 +61,6 @@ void UIPictureSet::Describe(Schema<UIPictureSet>& schema) {
     schema.Field("downloadIcon", &UIPictureSet::downloadIcon);
     schema.Field("sliderDownloadProgress", &UIPictureSet::sliderDownloadProgress);
     schema.Field("textProgress", &UIPictureSet::textProgress);
-    schema.Field("textNotice", &UIPictureSet::textNotice);
     schema.Handler("OnClickPlay", &UIPictureSet::OnClickPlay);
     schema.Handler("OnClickCoinBuy", &UIPictureSet::OnClickCoinBuy);
     schema.Handler("OnClickDownloadPack", &UIPictureSet::OnClickDownloadPack);
@@ -78,7 +77,6 @@ void UIPictureSet::Start() {
     pictureSetName->Node().SetActive(false);
     guideClick->SetActive(false);
     loadingConfig->Node().SetActive(false);
-    textNotice->SetText("");
     GlobalStore& store = *GlobalStore::Instance;
     config = store.configPhotoPack;
     if (!config) {
@@ -297,7 +295,6 @@ void UIPictureSet::OnClickCoinBuy() {
                 } else if (ret == NOT_ENOUGH_COINS) {
                     // The store opens for the player, who did not ask for it: no click is counted.
                     Road::ShowCoinStore();
-                    Notice("tips", "Not enough coins");
                 } else {
                     AnalyticsService::LogEvent(
                         "buy_pack_fail", {{"name", config->name}, {"player_id", SavedGameData::Instance->playerId}});
@@ -310,10 +307,6 @@ void UIPictureSet::OnClickCoinBuy() {
                 return -1;
             }
         }));
-}
-
-void UIPictureSet::Notice(std::string_view group, std::string_view key) {
-    textNotice->SetText(I18N::GetText(group, key));
 }
 
 void UIPictureSet::ShowMessage(std::string_view group, std::string_view key) {

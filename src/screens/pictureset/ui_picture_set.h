@@ -50,7 +50,6 @@ public:
     Ref<Image> downloadIcon;
     Ref<Slider> sliderDownloadProgress;
     Ref<Text> textProgress;
-    Ref<Text> textNotice;
 
 private:
     void Start() override;
@@ -62,7 +61,6 @@ private:
     void OnRefreshDownloadState();
     bool Playable() const;
     void RequestEnterLevelSelect(int photoIdx);
-    void Notice(std::string_view group, std::string_view key);
     static void ShowMessage(std::string_view group, std::string_view key);
 
     ConfigPacksPtr config;

@@ -45,7 +45,6 @@ void UIPanelReward::Describe(Schema<UIPanelReward>& schema) {
     schema.Field("iconCoin", &UIPanelReward::iconCoin);
     schema.Optional("bubbleShare", &UIPanelReward::bubbleShare);
     schema.Optional("textBubbleShare", &UIPanelReward::textBubbleShare);
-    schema.Field("textNotice", &UIPanelReward::textNotice);
     schema.Handler("Init", &UIPanelReward::Init);
     schema.Handler("OnClickReceivePuzzleBonus", &UIPanelReward::OnClickReceivePuzzleBonus);
     schema.Handler("OnClickReceivePuzzleBonusAds", &UIPanelReward::OnClickReceivePuzzleBonusAds);
@@ -58,7 +57,6 @@ void UIPanelReward::Init(int n) {
     claimed = false;
     closed = false;
     hidden = false;
-    textNotice->SetText("");
     if (textBubbleShare) {
         I18N::SetText(*textBubbleShare,
                       fmt::format(fmt::runtime(I18N::GetText("reward", "50 coins for share")), store.ShareAward));

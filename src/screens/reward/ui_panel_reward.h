@@ -31,7 +31,6 @@ public:
     Ref<SceneNode> iconCoin;
     Ref<SceneNode> bubbleShare;  ///< Optional: beside the game's share button, told what a share earns once it closes.
     Ref<Text> textBubbleShare;   ///< Optional: the bubble's text.
-    Ref<Text> textNotice;
 
     static constexpr float FADE_SECONDS = 0.3f;
     static constexpr float CLOSE_DELAY = 0.5f;
