@@ -20,19 +20,19 @@ struct Platform::State {
 
 namespace {
 
-/// Pictures are decoded, halved and masked in blocks of megabytes, on several threads, and dropped once the graphics
-/// driver has them. Left to itself the allocator raises the size above which it maps a block of its own to the largest
-/// block freed so far, and then keeps such blocks in each thread's arena: tens of megabytes that nothing uses. With a
-/// fixed threshold each large block goes back to the system when it is freed.
-void GiveLargeBlocksBack() {
-    constexpr int LARGE_BLOCK_BYTES = 256 * 1024;
-    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+/// Pictures are decoded, halved and masked in blocks of megabytes on the worker threads, and dropped once the graphics
+/// driver has them. Left to itself, the allocator gives each thread that allocates an arena of its own, which keeps
+/// what that thread freed for that thread alone: tens of megabytes that nothing uses, spread over as many arenas as
+/// there are workers. Two arenas, the main thread's and one more, let what one picture freed serve the next.
+void ShareFreedMemory() {
+    constexpr int ARENAS = 2;
+    mallopt(M_ARENA_MAX, ARENAS);
 }
 
 }  // namespace
 
 Platform::Platform(const PlatformOptions& options) : state(std::make_unique<State>()) {
-    GiveLargeBlocksBack();
+    ShareFreedMemory();
     auto& services = state->services;
     services.push_back(std::make_unique<Environment>(options));
     Log::SetLevel(Settings::Current().LowestLogLevel());
