@@ -80,8 +80,9 @@ Routine UICreate::loadPhoto(std::string path) {
 void UICreate::OnClickPhotoTrim() {
     if (capturing) return;
     capturing = true;
-    const std::string photoId =
-        fmt::format("{}-{}", WallClock::UnixSeconds(), Random::Range(1, PHOTO_ID_RANDOM_MAX + 1));
+    const std::string photoId = CustomPhotoFiles::NewCustomPhotoId(
+        WallClock::UnixSeconds(), [] { return Random::Range(1, PHOTO_ID_RANDOM_MAX + 1); },
+        SavedGameData::Instance->GetCustomPhotos());
     StartRoutine(_capturePhoto(CUSTOM_PACK_ID, photoId));
 }
 
