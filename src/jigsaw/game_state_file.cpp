@@ -38,14 +38,21 @@ std::string WriteGameState(std::span<const SavedPiece> pieces, float gameTime, s
 RestoredBoard ReadGameState(std::string_view text, std::span<const int> ids) {
     RestoredBoard board;
     JsonValue state;
+    // Looked up by name once, so that a large board reads in one pass.
+    std::unordered_map<std::string_view, const JsonValue*> members;
     try {
         state = JsonValue::Parse(text);
-        // Looked up by name once, so that a large board reads in one pass.
-        std::unordered_map<std::string_view, const JsonValue*> members;
         for (const auto& [name, value] : state.Members()) members.emplace(name, &value);
-        for (const int id : ids) {
-            const auto found = members.find(std::to_string(id));
-            if (found == members.end()) continue;
+    } catch (const JsonError& error) {
+        board.error = error.what();
+        return board;
+    }
+    for (const int id : ids) {
+        const auto found = members.find(std::to_string(id));
+        if (found == members.end()) continue;
+        // A damaged member costs only its own piece: the next save rewrites the file from the board, so stopping
+        // here would erase every healthy piece after it.
+        try {
             const JsonValue* member = found->second;
             const Vec2 position{(*member)[0].AsFloat(), (*member)[1].AsFloat()};
             const int angle = (*member)[2].AsInt();
@@ -54,10 +61,10 @@ RestoredBoard ReadGameState(std::string_view text, std::span<const int> ids) {
                     fmt::format("piece {} lies at ({}, {}) turned by {}", id, position.x, position.y, angle));
             }
             board.pieces.push_back({id, position, angle, false});
+        } catch (const JsonError& error) {
+            const std::string problem = fmt::format("piece {}: {}", id, error.what());
+            board.error = board.error ? *board.error + "; " + problem : problem;
         }
-    } catch (const JsonError& error) {
-        board.error = error.what();
-        return board;
     }
     try {
         if (const JsonValue* time = state.Find("game-time")) {

@@ -27,8 +27,8 @@ struct SavedPiece {
 /// The file's text for the pieces on the board, in the order of the piece table.
 std::string WriteGameState(std::span<const SavedPiece> pieces, float gameTime, std::int64_t saveTime);
 
-/// What a saved board gives back. A corrupt member ends the reading there: the pieces before it stand, and the clock
-/// is not restored.
+/// What a saved board gives back. A corrupt member is left out and named in `error`; every readable piece and the
+/// clock stand, since the next save rewrites the file from what was restored.
 struct RestoredBoard {
     std::vector<SavedPiece> pieces;  ///< In the order of `ids`.
     std::optional<float> gameTime;

@@ -66,11 +66,8 @@ void JigsawGame::TryLoadGameState() {
         }
         for (const int index : placed) PlaceNode(index);
         UpdateLayout(true);
-        if (board.error) {
-            Log::Error("The saved board {} is damaged: {}", GetGameStateKey(), *board.error);
-        } else if (board.gameTime) {
-            gameTime = *board.gameTime;
-        }
+        if (board.error) Log::Error("The saved board {} is damaged: {}", GetGameStateKey(), *board.error);
+        if (board.gameTime) gameTime = *board.gameTime;
     }
     loadingGameState = false;
 }

@@ -27,19 +27,24 @@ TEST(GameStateFile, WholeCoordinatesKeepTheirPointAndReadBack) {
     EXPECT_EQ(board.gameTime, 75.5f);
 }
 
-TEST(GameStateFile, ACorruptMemberEndsTheRestoreThereAndTheClockIsLost) {
+TEST(GameStateFile, ACorruptMemberCostsOnlyItsOwnPiece) {
+    // The next save rewrites the file from the board, so a piece left in the tray here would be lost for good.
     const char* const corrupt[] = {
-        R"({"0":[1.0,2.0,0],"1":[3,4.0,0],"game-time":9.0})",       // an integer coordinate
-        R"({"0":[1.0,2.0,0],"1":[3.0,4.0,45],"game-time":9.0})",    // not a quarter turn
-        R"({"0":[1.0,2.0,0],"1":[1e39,4.0,90],"game-time":9.0})",   // no finite float
-        R"({"0":[1.0,2.0,0],"1":[3.0,4.0,90.0],"game-time":9.0})",  // a real angle
-        R"({"0":[1.0,2.0,0],"1":[3.0],"game-time":9.0})",           // too short
+        R"({"0":[1.0,2.0,0],"1":[3,4.0,0],"2":[5.0,6.0,0],"game-time":9.0})",       // an integer coordinate
+        R"({"0":[1.0,2.0,0],"1":[3.0,4.0,45],"2":[5.0,6.0,0],"game-time":9.0})",    // not a quarter turn
+        R"({"0":[1.0,2.0,0],"1":[1e39,4.0,90],"2":[5.0,6.0,0],"game-time":9.0})",   // no finite float
+        R"({"0":[1.0,2.0,0],"1":[3.0,4.0,90.0],"2":[5.0,6.0,0],"game-time":9.0})",  // a real angle
+        R"({"0":[1.0,2.0,0],"1":[3.0],"2":[5.0,6.0,0],"game-time":9.0})",           // too short
     };
     for (const char* text : corrupt) {
         const RestoredBoard board = ReadGameState(text, std::vector{0, 1, 2});
-        EXPECT_TRUE(board.error) << text;
-        EXPECT_EQ(board.pieces.size(), 1u) << text;
-        EXPECT_EQ(board.gameTime, std::nullopt) << text;
+        ASSERT_TRUE(board.error) << text;
+        EXPECT_THAT(*board.error, testing::HasSubstr("piece 1")) << text;
+        ASSERT_EQ(board.pieces.size(), 2u) << text;
+        EXPECT_EQ(board.pieces[0].id, 0) << text;
+        EXPECT_EQ(board.pieces[1].id, 2) << text;
+        EXPECT_EQ(board.pieces[1].position, Vec2(5, 6)) << text;
+        EXPECT_EQ(board.gameTime, 9.0f) << text;
     }
     EXPECT_TRUE(ReadGameState("{no json", std::vector{0}).error);
     // An integer, a clock that runs backwards, one too large for the clock's face.
