@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
+
 #include "blockpuzzle/block_puzzle_game.h"
 #include "engine/widgets/image.h"
 
@@ -77,7 +79,8 @@ void Block::DestroySelfSilent() {
 }
 
 void Block::DestroySelf() {
-    const std::string effect = fmt::format("block-break-{}", value + 1);
+    // Widened: a saved game may name any look, the largest int too.
+    const std::string effect = fmt::format("block-break-{}", std::int64_t{value} + 1);
     if (game && game->HasGFX(effect)) {
         game->PlayClearSound();
         game->ShowGFX(effect, Node().Position(), Vec3(1), 2);

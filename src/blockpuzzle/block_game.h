@@ -143,7 +143,8 @@ public:
 
     /// The whole game as its file holds it. Marks the game saved.
     JsonValue Save();
-    /// Reads a file's text into this freshly started game. What was read before an error stays; the error is answered.
+    /// Reads a file's text into this freshly started game. A value that cannot be read keeps its fresh state and the
+    /// others are still read; the errors are answered.
     std::optional<std::string> Restore(std::string_view text);
 
 private:
@@ -172,7 +173,7 @@ private:
     void FinishMoveStep(std::uint32_t moveId);
     void CompleteMove(const Move& move);
     void RunGameOverTest();
-    void RestoreBoxes(const JsonValue& state);
+    void RestoreBox(const JsonValue& state, int box);
 
     Dealer dealer;
     Listener* listener = nullptr;

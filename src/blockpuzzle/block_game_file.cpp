@@ -2,6 +2,11 @@
 #include "blockpuzzle/block_game.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "blockpuzzle/shape_catalogue.h"
 #include "platform/json.h"
@@ -50,41 +55,57 @@ JsonValue BlockGame::Save() {
 }
 
 std::optional<std::string> BlockGame::Restore(std::string_view text) {
-    // Each value takes effect as it is read: a damaged file keeps what came before the damage, and play goes on.
-    try {
-        const JsonValue state = JsonValue::Parse(text);
-        const int width = state["width"].AsInt();
-        const int height = state["height"].AsInt();
-        score = ReadCount(state["score"], "score");
-        gameTime = state["time"].AsNumber();
-        const JsonValue& board = state["board"];
-        for (int ty = 0; ty < height; ++ty) {
-            const JsonValue& row = board[static_cast<std::size_t>(ty)];
-            for (int tx = 0; tx < width; ++tx) {
-                const int spriteIdx = row[static_cast<std::size_t>(tx)].AsInt();
-                if (spriteIdx >= 0) PutBlock(tx, ty, spriteIdx);
-            }
+    // Each value is read on its own: a damaged one is left at the fresh game's value and named in the answer, and
+    // every sound value beside it still comes back, so that one bad field does not cost the player the whole game.
+    std::vector<std::string> errors;
+    const auto read = [&errors](auto&& step) {
+        try {
+            step();
+        } catch (const JsonError& error) {
+            errors.emplace_back(error.what());
         }
-        RestoreBoxes(state);
+    };
+    JsonValue state;
+    read([&] { state = JsonValue::Parse(text); });
+    if (!errors.empty()) return errors.front();
+    // The file is always written 8 by 8; a size that cannot be read is taken as that.
+    int width = CellMask::SIDE;
+    int height = CellMask::SIDE;
+    read([&] { width = state["width"].AsInt(); });
+    read([&] { height = state["height"].AsInt(); });
+    read([&] { score = ReadCount(state["score"], "score"); });
+    read([&] { gameTime = state["time"].AsNumber(); });
+    read([&] {
+        const JsonValue& board = state["board"];
+        // Only rows and columns that can lie on the board are looked at, whatever the file says its size is.
+        for (int ty = 0; ty < std::min(height, CellMask::SIDE); ++ty) {
+            read([&] {
+                const JsonValue& row = board[static_cast<std::size_t>(ty)];
+                for (int tx = 0; tx < std::min(width, CellMask::SIDE); ++tx) {
+                    read([&] {
+                        const int spriteIdx = row[static_cast<std::size_t>(tx)].AsInt();
+                        if (spriteIdx >= 0) PutBlock(tx, ty, spriteIdx);
+                    });
+                }
+            });
+        }
+    });
+    for (int box = 0; box < BOX_COUNT; ++box) read([&] { RestoreBox(state, box); });
+    read([&] {
         const JsonValue* savedTurn = state.Find("turn");
         turn = savedTurn ? ReadCount(*savedTurn, "turn") : 0;
-    } catch (const JsonError& error) {
-        return error.what();
-    }
-    return std::nullopt;
+    });
+    if (errors.empty()) return std::nullopt;
+    return fmt::format("{}", fmt::join(errors, "; "));
 }
 
-void BlockGame::RestoreBoxes(const JsonValue& state) {
-    for (int box = 0; box < BOX_COUNT; ++box) {
-        const JsonValue& candidate = state[CandidateKey(box)];
-        const JsonValue* shape = candidate.Find("shape");
-        const JsonValue* sprite = candidate.Find("sprite");
-        if (!shape || !sprite) {
-            boxes[box].reset();
-            continue;
-        }
-        const int shapeIdx = shape->AsInt();
-        if (!ShapeCatalogue::IsShape(shapeIdx)) throw JsonError(fmt::format("no shape {} in the catalogue", shapeIdx));
-        boxes[box] = Piece{shapeIdx, sprite->AsInt()};
-    }
+void BlockGame::RestoreBox(const JsonValue& state, int box) {
+    boxes[box].reset();
+    const JsonValue& candidate = state[CandidateKey(box)];
+    const JsonValue* shape = candidate.Find("shape");
+    const JsonValue* sprite = candidate.Find("sprite");
+    if (!shape || !sprite) return;
+    const int shapeIdx = shape->AsInt();
+    if (!ShapeCatalogue::IsShape(shapeIdx)) throw JsonError(fmt::format("no shape {} in the catalogue", shapeIdx));
+    boxes[box] = Piece{shapeIdx, sprite->AsInt()};
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "blockpuzzle/block.h"
+#include "blockpuzzle/block_game_file.h"
 #include "blockpuzzle/block_puzzle_game.h"
 #include "blockpuzzle/candidate_box.h"
 #include "blockpuzzle/shape.h"
@@ -16,6 +17,7 @@
 #include "driver.h"
 #include "engine/scene/scenes.h"
 #include "local_server.h"
+#include "platform/files.h"
 #include "platform/http.h"
 #include "platform/json.h"
 #include "platform/prefs_store.h"
@@ -246,6 +248,26 @@ TEST_F(BlockGameJourney, APauseBeforeTheGameHasStartedKeepsTheSavedGame) {
     for (const char* key : {"board", "score", "candidate_0", "candidate_1", "candidate_2", "turn"}) {
         EXPECT_EQ(resumed[key].ToJson(), saved[key].ToJson()) << key;
     }
+}
+
+TEST_F(BlockGameJourney, ASavedBlockOfAnUnknownLookStillClearsWithItsRow) {
+    // The file names each block's look by its index and the reader takes any number: the largest one an int holds
+    // must still break and clear like any other block.
+    PrefsStore::SetInt(BlockPuzzleGame::TUTORIAL_KEY, 1);
+    std::string board = R"([[2147483647,2147483647,2147483647,2147483647,2147483647,2147483647,2147483647,-1])";
+    for (int row = 1; row < CellMask::SIDE; ++row) board += ",[-1,-1,-1,-1,-1,-1,-1,-1]";
+    Files::Write(BlockGameFile::PathFor("classic"),
+                 R"({"width":8,"height":8,"board":)" + board +
+                     R"(],"score":40,"time":3.5,"candidate_0":{"shape":0,"sprite":1},"candidate_1":{},)"
+                     R"("candidate_2":{},"turn":4})");
+    Enter();
+    driver->Step(2);
+    ASSERT_EQ(std::popcount(Game().Model().Taken()), 7);
+    ASSERT_TRUE(Game().Model().BoxPiece(0));
+    DragPiece(0, 7, 0);
+    driver->Step(60);
+    EXPECT_EQ(Game().Model().Taken(), 0u) << "the bottom row is full and clears";
+    EXPECT_GT(Game().Model().Score(), 40);
 }
 
 }  // namespace
