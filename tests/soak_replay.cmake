@@ -1,11 +1,11 @@
 # Plays one seed of the random player twice and fails unless both games changed scenes at the same inputs, in the same
 # order: a seed that a failure prints must play the same game again.
-# -D SOAK=<pelgrove-soak> -D SEED=<n> -D INPUTS=<n> -D WORK=<folder>
+# -D SOAK=<pelgrove-soak> -D RUNNER=<run_test.sh> -D SEED=<n> -D INPUTS=<n> -D WORK=<folder>
 
 foreach(run first second)
     set(log "${WORK}/soak-scenes-${run}.txt")
     file(REMOVE "${log}")
-    execute_process(COMMAND "${SOAK}" --inputs ${INPUTS} --minutes 5 --seed ${SEED} --scene-log "${log}"
+    execute_process(COMMAND "${RUNNER}" "${SOAK}" --inputs ${INPUTS} --minutes 5 --seed ${SEED} --scene-log "${log}"
         RESULT_VARIABLE result)
     if(NOT result EQUAL 0)
         message(FATAL_ERROR "The ${run} game failed (${result})")
