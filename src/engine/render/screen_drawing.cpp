@@ -1,9 +1,9 @@
 #include "engine/render/screen_drawing.h"
 
+#include <utility>
+
 #include "engine/render/camera.h"
 #include "engine/render/gl_context.h"
-
-#include <utility>
 
 namespace {
 
@@ -22,12 +22,8 @@ Painter::Target ScreenDrawing::FrameTarget(const Window::Viewport& viewport) con
     return {0, 0, viewport.size.width, viewport.size.height, false};
 }
 
-std::optional<std::vector<PixelBox>> ScreenDrawing::BoxesToDraw(const DrawList& list, const Window::Viewport& viewport,
-                                                                Redraw how) const {
-    if (how == Redraw::Whole || !last || lastThroughEffects || lastContext != GlContext::Current() ||
-        !SameViewport(viewport, lastViewport) || (!windowKeepsFrame && !kept)) {
-        return std::nullopt;
-    }
+std::optional<std::vector<PixelBox>> ScreenDrawing::BoxesToDraw(const DrawList& list,
+                                                                const Window::Viewport& viewport) const {
     const auto areas = ChangedAreas(*last, list);
     if (!areas) return std::nullopt;
     const Painter::Target target = FrameTarget(viewport);
@@ -52,7 +48,9 @@ bool ScreenDrawing::Draw(Painter& painter, std::unique_ptr<DrawList> list, const
     }
     // Its keys are made now, while all it draws with lives, for the next frame to compare with.
     list->BatchKeys();
-    lastBoxes = throughEffects ? std::nullopt : BoxesToDraw(*list, viewport, how);
+    // A texture that keeps the frame must hold one already.
+    const bool whole = stale || (!windowKeepsFrame && !kept);
+    lastBoxes = whole ? std::nullopt : BoxesToDraw(*list, viewport);
     const Painter::Target target = FrameTarget(viewport);
     if (throughEffects) {
         painter.PaintScreen(*list, viewport);

@@ -39,9 +39,8 @@ public:
     Bitmap RedrawnWhole(Painter& painter, const Window::Viewport& viewport);
 
 private:
-    /// Where the next frame must be drawn whole, or else the boxes to draw.
-    std::optional<std::vector<PixelBox>> BoxesToDraw(const DrawList& list, const Window::Viewport& viewport,
-                                                     Redraw how) const;
+    /// The boxes where the list differs from the last one drawn, or absent where it is best drawn whole.
+    std::optional<std::vector<PixelBox>> BoxesToDraw(const DrawList& list, const Window::Viewport& viewport) const;
     Painter::Target FrameTarget(const Window::Viewport& viewport) const;
     void CopyKeptFrame(Painter& painter, const Window::Viewport& viewport);
 
