@@ -1,6 +1,6 @@
 // Compiled into each test program that draws through the system's OpenGL. The driver is unloaded when the last
-// window closes and takes the names of its own allocations with it, so that a leak check at exit would count them as
-// ours; it is loaded and held once before the tests instead, and the check at exit sees only our own leaks.
+// window closes and takes the names of its own allocations with it, so that a leak check after it would count them as
+// ours; it is loaded and held once before the tests instead, and the check after the last test sees only our own.
 
 #include <gtest/gtest.h>
 

@@ -163,8 +163,9 @@ bool DrawList::LooksLike(const DrawList& other) const {
 }
 
 const std::vector<std::uint64_t>& DrawList::BatchKeys() const {
+    // Asked for each quad that two frames compare, so once made the keys are handed out without sealing again.
+    if (!batches.empty() && batchKeys.size() == batches.size()) return batchKeys;
     Seal();
-    if (batchKeys.size() == batches.size()) return batchKeys;
     batchKeys.clear();
     for (const Batch& batch : batches) batchKeys.push_back(BatchKey(batch));
     return batchKeys;
