@@ -118,14 +118,19 @@ TEST_F(LogEventServiceTest, AFailedPostHoldsEveryPostForThreeSecondsAndIsLoggedO
         const std::string text = errors.Text();
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4) << text;
 
-        // The collector comes back: every body and every event arrives.
+        // The collector comes back: every body and every event arrives. The posts go at once, so they may reach it in
+        // any order.
         collector.On("/log_event", ScriptedServer::Reply{});
         PrefsStore::SetInt("CurLogServiceAPIIndex", 0);
         service().Init(true, {collector.Url()}, 1024, 0.3f);
+        const std::size_t failed = collector.Requests("/log_event").size();
         StepSeconds(2 * LogEventService::FAILED_POST_HOLD_SECONDS);
         EXPECT_EQ(service().QueuedBodies(), 0u);
         EXPECT_EQ(service().QueuedEvents(), 0u);
-        EXPECT_NE(collector.Requests("/log_event").back().body.find("tick"), std::string::npos);
+        const auto after = collector.Requests("/log_event");
+        EXPECT_TRUE(std::any_of(after.begin() + static_cast<std::ptrdiff_t>(failed), after.end(),
+                                [](const auto& request) { return request.body.find("tick") != std::string::npos; }))
+            << "the events that waited were posted";
     }
 }
 
