@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <algorithm>
+
 #include "actions/action_manager.h"
 #include "app/component_list.h"
 #include "engine/assets.h"
@@ -176,6 +178,15 @@ Bitmap Game::RedrawnWhole() {
 
 bool Game::LastFrameWasPartial() const {
     return screen && screen->LastBoxes().has_value();
+}
+
+double Game::RedrawnShare() const {
+    if (!drewThisFrame) return 0;
+    if (!screen->LastBoxes()) return 1;
+    const PixelSize size = window->ScreenViewport().size;
+    long area = 0;
+    for (const PixelBox& box : *screen->LastBoxes()) area += box.Area();
+    return std::min(1.0, double(area) / std::max(1.0, double(size.width) * size.height));
 }
 
 void Game::KeepFrameInTexture() {

@@ -49,6 +49,8 @@ public:
     Bitmap RedrawnWhole();
     /// Whether the last frame drawn drew only the boxes where it differed.
     bool LastFrameWasPartial() const;
+    /// How much of the screen this frame redrew: 0 when it drew nothing, 1 when it drew everything.
+    double RedrawnShare() const;
     /// Keeps the frame in a texture, as on a window that does not keep it.
     void KeepFrameInTexture();
 
