@@ -202,6 +202,8 @@ void Texture::Upload() {
                 glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, levelWidth, levelHeight, 0, GL_RGBA,
                              GL_UNSIGNED_BYTE, levels[level].data());
             }
+            // The driver holds its own copy now, and the next level's copy need not wait beside this one.
+            std::vector<std::uint8_t>().swap(levels[level]);
         }
         // The card has them now; a phone has no memory to spare for a second copy.
         levels.clear();
