@@ -171,6 +171,16 @@ const std::vector<std::uint64_t>& DrawList::BatchKeys() const {
     return batchKeys;
 }
 
+Rect DrawList::QuadBounds(const Vertex* corners) {
+    Vec2 min = corners[0].position;
+    Vec2 max = min;
+    for (int i = 1; i < 4; ++i) {
+        min = glm::min(min, corners[i].position);
+        max = glm::max(max, corners[i].position);
+    }
+    return Rect::Between(min, max);
+}
+
 std::vector<int> DrawList::BatchOfEachQuad() const {
     Seal();
     std::vector<int> batchOf(vertices.size() / 4);

@@ -71,6 +71,8 @@ public:
     /// texture and their versions, and its clip. Made at the first call, which must come while the materials and
     /// textures of the list still live.
     const std::vector<std::uint64_t>& BatchKeys() const;
+    /// The world rectangle under the four corners of a quad, as `Vertices` holds them.
+    static Rect QuadBounds(const Vertex* corners);
     /// The batch of each quad, in drawing order.
     std::vector<int> BatchOfEachQuad() const;
     /// Tells apart any two quads that draw other pixels: its corners and its batch's key.

@@ -38,15 +38,9 @@ std::vector<bool> OutOfOrder(const std::vector<int>& placeInBefore) {
 
 /// The world rectangle that a quad of the list may draw into.
 Rect QuadArea(const DrawList& list, int quad, int batch) {
-    const Vertex* corner = list.Vertices().data() + static_cast<std::size_t>(quad) * 4;
-    Vec2 min = corner[0].position;
-    Vec2 max = min;
-    for (int i = 1; i < 4; ++i) {
-        min = glm::min(min, corner[i].position);
-        max = glm::max(max, corner[i].position);
-    }
     const Rect& clip = list.Batches()[static_cast<std::size_t>(batch)].clip;
-    return Rect::Between(min, max).Intersection(clip).Intersection(list.View());
+    const Vertex* corners = list.Vertices().data() + static_cast<std::size_t>(quad) * 4;
+    return DrawList::QuadBounds(corners).Intersection(clip).Intersection(list.View());
 }
 
 }  // namespace
@@ -112,14 +106,6 @@ PixelBox Union(const PixelBox& a, const PixelBox& b) {
             std::max(a.y + a.height, b.y + b.height) - bottom};
 }
 
-PixelBox Clamped(const PixelBox& box, const PixelBox& screen) {
-    const int left = std::max(box.x, screen.x);
-    const int bottom = std::max(box.y, screen.y);
-    const int right = std::min(box.x + box.width, screen.x + screen.width);
-    const int top = std::min(box.y + box.height, screen.y + screen.height);
-    return {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
-}
-
 bool WorthJoining(const PixelBox& a, const PixelBox& b) {
     const PixelBox both = Union(a, b);
     return static_cast<double>(a.Area() + b.Area()) >= (1 - JOIN_WASTE) * static_cast<double>(both.Area());
@@ -131,7 +117,7 @@ std::optional<std::vector<PixelBox>> CoverChanges(const std::vector<PixelBox>& b
                                                   int most) {
     std::vector<PixelBox> cover;
     for (const PixelBox& box : boxes) {
-        PixelBox next = Clamped(box, screen);
+        PixelBox next = box.Intersection(screen);
         if (next.Area() <= 0) continue;
         // Joins it with whatever it is worth joining, and that again with what the union meets.
         for (bool joined = true; joined;) {

@@ -184,14 +184,7 @@ void Painter::PaintAreas(const DrawList& list, const Target& target, const std::
             run.quadCount = 0;
             const Vertex* corners = list.Vertices().data();
             for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-                const Vertex* corner = corners + static_cast<std::size_t>(quad) * 4;
-                Vec2 min = corner[0].position;
-                Vec2 max = min;
-                for (int i = 1; i < 4; ++i) {
-                    min = glm::min(min, corner[i].position);
-                    max = glm::max(max, corner[i].position);
-                }
-                if (!Rect::Between(min, max).Overlaps(inWorld)) continue;
+                if (!DrawList::QuadBounds(corners + static_cast<std::size_t>(quad) * 4).Overlaps(inWorld)) continue;
                 if (run.quadCount > 0 && quad - (run.firstQuad + run.quadCount) > RUN_GAP) {
                     Draw(run, target, list.View(), 0, &box);
                     run.quadCount = 0;
@@ -317,12 +310,8 @@ void Painter::Draw(const DrawList::Batch& batch, const Target& target, const Rec
         const int high = static_cast<int>(std::ceil((bottom + clip.height) * pixelsPerUnit.y - 1e-3f));
         PixelBox scissor{target.x + left, target.y + low, std::max(0, right - left), std::max(0, high - low)};
         if (within) {
-            const int x0 = std::max(scissor.x, within->x);
-            const int y0 = std::max(scissor.y, within->y);
-            const int x1 = std::min(scissor.x + scissor.width, within->x + within->width);
-            const int y1 = std::min(scissor.y + scissor.height, within->y + within->height);
-            if (x1 <= x0 || y1 <= y0) return;
-            scissor = {x0, y0, x1 - x0, y1 - y0};
+            scissor = scissor.Intersection(*within);
+            if (scissor.Area() <= 0) return;
         }
         glEnable(GL_SCISSOR_TEST);
         glScissor(scissor.x, scissor.y, scissor.width, scissor.height);

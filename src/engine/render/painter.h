@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/render/draw_list.h"
-#include "engine/render/frame_damage.h"
+#include "platform/pixel_box.h"
 #include "platform/window.h"
 
 class RenderTexture;
