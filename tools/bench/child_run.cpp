@@ -124,6 +124,14 @@ double CpuSeconds(pid_t child) {
     return static_cast<double>(nanoseconds) / 1e9;
 }
 
+double PeakMegabytes(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    throw std::runtime_error(fmt::format("The peak memory of process {} cannot be read", process));
+}
+
 void Stop(pid_t child) {
     kill(child, SIGTERM);
     int status = 0;

@@ -24,6 +24,9 @@ pid_t Start(const std::filesystem::path& program, const std::vector<std::string>
 /// Seconds of processor time that a running child has used so far, in user and system mode together.
 double CpuSeconds(pid_t child);
 
+/// The high-water mark of a running process's resident memory, in megabytes. Throws when it cannot be read.
+double PeakMegabytes(pid_t process);
+
 /// Asks a child to stop and waits for it, however it ends.
 void Stop(pid_t child);
 

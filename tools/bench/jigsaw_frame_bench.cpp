@@ -7,11 +7,11 @@
 // background, the hint picture and 900 masked quads, in the same window of the same run.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -270,9 +270,5 @@ double MeasureJigsawPeakMegabytes() {
     }
     // The high-water mark of this process's own memory: its rusage would also count the parent's, which it took over
     // for an instant when it was started.
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-    }
-    throw std::runtime_error("no VmHWM in /proc/self/status");
+    return ChildRun::PeakMegabytes(getpid());
 }

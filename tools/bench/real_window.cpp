@@ -8,7 +8,6 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -113,18 +112,6 @@ void WindowedGame::Pointer(const std::vector<std::string>& commands) const {
     Xdotool(arguments);
 }
 
-void WindowedGame::Press(Vec2 screen) {
-    Pointer({"mousemove --window " + windowId + " " + WindowPixels(screen), "mousedown 1"});
-}
-
-void WindowedGame::MoveTo(Vec2 screen) {
-    Pointer({"mousemove --window " + windowId + " " + WindowPixels(screen)});
-}
-
-void WindowedGame::Lift() {
-    Pointer({"mouseup 1"});
-}
-
 void WindowedGame::Tap(Vec2 screen) {
     Pointer({"mousemove --window " + windowId + " " + WindowPixels(screen), "click 1"});
 }
@@ -148,11 +135,7 @@ double WindowedGame::CpuSeconds() const {
 }
 
 double WindowedGame::PeakMegabytes() const {
-    std::ifstream status(fmt::format("/proc/{}/status", pid));
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-    }
-    throw std::runtime_error("The game's peak memory cannot be read");
+    return ChildRun::PeakMegabytes(pid);
 }
 
 double WindowedGame::CpuMsOver(double seconds) const {

@@ -50,9 +50,6 @@ public:
     void Tap(Vec2 screen);
     /// Presses, moves in `moves` even steps a frame or so apart, and lifts.
     void Drag(Vec2 from, Vec2 to, int moves);
-    void Press(Vec2 screen);
-    void MoveTo(Vec2 screen);
-    void Lift();
 
     double CpuSeconds() const;
     double PeakMegabytes() const;
