@@ -30,6 +30,7 @@ void Component::SyncWithNode() {
     const bool shouldRun = awake && enabled && node->ActiveInHierarchy();
     if (shouldRun == running) return;
     running = shouldRun;
+    Stage::NoteChange();
     if (running) {
         Faults::Guard([this] { OnEnable(); });
         if (IsAlive() && !started && !scheduled) {
@@ -46,6 +47,7 @@ void Component::Retire() {
     if (!IsAlive()) return;
     if (running) {
         running = false;
+        Stage::NoteChange();
         StopAllRoutines();
         Faults::Guard([this] { OnDisable(); });
     }

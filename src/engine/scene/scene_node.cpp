@@ -117,6 +117,7 @@ void SceneNode::SetSiblingIndex(int index) {
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));
     parent->InvalidateLayout();
+    Stage::NoteChange();
 }
 
 SceneNode* SceneNode::Find(std::string_view path) const {
@@ -254,6 +255,7 @@ std::unique_ptr<SceneNode> SceneNode::Detach() {
     siblings.erase(found);
     parent->InvalidateLayout();
     parent = nullptr;
+    Stage::NoteChange();
     return self;
 }
 
@@ -261,6 +263,7 @@ void SceneNode::Adopt(std::unique_ptr<SceneNode> child) {
     SceneNode& adopted = *child;
     adopted.parent = this;
     children.push_back(std::move(child));
+    Stage::NoteChange();
     adopted.moved = false;
     adopted.MarkMoved();
     InvalidateLayout();

@@ -76,12 +76,13 @@ void Stage::RunStarts() {
         component->scheduled = false;
         if (!component->IsRunning() || component->started) continue;
         component->started = true;
+        NoteChange();
         Faults::Guard([component] { component->Start(); });
     }
     pendingStarts.clear();
 }
 
-Stage::Updating Stage::Collect() const {
+Stage::Updating Stage::Collect(const std::vector<SceneNode*>& tops) {
     Updating found;
     // Only those that want a call: most components of a long list want none.
     const auto collect = [&found](const auto& self, const SceneNode& node) -> void {
@@ -95,24 +96,35 @@ Stage::Updating Stage::Collect() const {
             if (node.Child(i).ActiveInHierarchy()) self(self, node.Child(i));
         }
     };
-    for (SceneNode* node : TopLevelInDrawOrder()) {
+    for (SceneNode* node : tops) {
         if (node->ActiveInHierarchy()) collect(collect, *node);
     }
     return found;
 }
 
 void Stage::RunUpdates(float seconds) {
-    Updating found = Collect();
-    // What updates and routines stop or hide before the late updates is left out by the running test below.
-    lateUpdating = std::move(found.late);
-    for (Component* component : found.early) {
-        if (component->IsAlive() && component->IsRunning()) Faults::Guard([&] { component->Update(seconds); });
+    std::vector<SceneNode*> tops = TopLevelInDrawOrder();
+    if (collectedAt != changes || tops != collectedTops || collectedAt == 0) {
+        collected = Collect(tops);
+        collectedTops = std::move(tops);
+        collectedAt = changes;
+    }
+    // What updates and routines stop or hide before the late updates is left out by the running test below; one
+    // that has said it wants no more calls is left out too, though the list still holds it.
+    lateUpdating = collected.late;
+    const std::vector<Component*> early = collected.early;
+    for (Component* component : early) {
+        if (component->IsAlive() && component->IsRunning() && component->wantsUpdate) {
+            Faults::Guard([&] { component->Update(seconds); });
+        }
     }
 }
 
 void Stage::RunLateUpdates() {
     for (Component* component : std::exchange(lateUpdating, {})) {
-        if (component->IsAlive() && component->IsRunning()) Faults::Guard([&] { component->LateUpdate(); });
+        if (component->IsAlive() && component->IsRunning() && component->wantsLateUpdate) {
+            Faults::Guard([&] { component->LateUpdate(); });
+        }
     }
 }
 

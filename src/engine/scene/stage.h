@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,14 +46,18 @@ public:
     void QueueDestroy(SceneNode& node) { pendingDestroys.emplace_back(&node); }
     void Bury(std::unique_ptr<SceneNode> node) { graveyard.push_back(std::move(node)); }
     int NextNodeId() { return ++lastNodeId; }
+    /// Which components run, or their order in the hierarchy, may have changed: a node came, went or moved among its
+    /// siblings, or a component started or began or stopped running. The next frame looks for its updates again.
+    static void NoteChange() { ++changes; }
 
 private:
     struct Updating {
         std::vector<Component*> early;
         std::vector<Component*> late;
     };
-    /// The running components that want `Update` and those that want `LateUpdate`, in hierarchy order, from one walk.
-    Updating Collect() const;
+    /// The running components that want `Update` and those that want `LateUpdate`, in hierarchy order, from one walk
+    /// below the given top-level nodes.
+    static Updating Collect(const std::vector<SceneNode*>& tops);
     void SwapScene();
 
     Vec2 screenSize;
@@ -63,6 +68,13 @@ private:
     std::vector<std::unique_ptr<SceneNode>> graveyard;
     // Found with this frame's updates; memory is freed only at the frame's end, so the pointers hold until then.
     std::vector<Component*> lateUpdating;
+    // The last walk's finds, kept while nothing changes, as on a screen where only positions and looks change from
+    // frame to frame: a component that goes is taken from its parent first, which counts as a change, so these point
+    // at live components at the start of each frame.
+    inline static std::uint64_t changes = 0;
+    Updating collected;
+    std::uint64_t collectedAt = 0;
+    std::vector<SceneNode*> collectedTops;
     std::string requestedScene;
     std::string sceneName;
     int lastNodeId = 0;

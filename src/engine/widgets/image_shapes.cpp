@@ -1,6 +1,7 @@
 #include "engine/widgets/image_shapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -21,6 +22,26 @@ void AddTriangle(DrawList& list, const Affine& toWorld, const TexturedRect& area
 void AddPart(DrawList& list, const Affine& toWorld, const TexturedRect& area, const Rect& part, std::uint32_t color) {
     if (part.width <= 0 || part.height <= 0) return;
     list.AddRect(toWorld, part, area.UvAt(part.Min()), area.UvAt(part.Max()), color);
+}
+
+/// Around the four corners of a rounded rectangle, each quarter in `segments` steps: the directions from each corner's
+/// centre, the same for every rectangle with that many steps and so worked out once.
+const std::vector<Vec2>& CornerDirections(int segments) {
+    static const auto tables = [] {
+        std::array<std::vector<Vec2>, MAX_CORNER_SEGMENTS + 1> made;
+        for (int count = MIN_CORNER_SEGMENTS; count <= MAX_CORNER_SEGMENTS; ++count) {
+            std::vector<Vec2>& directions = made[static_cast<std::size_t>(count)];
+            directions.reserve(static_cast<std::size_t>(4) * (count + 1));
+            for (int corner = 0; corner < 4; ++corner) {
+                for (int step = 0; step <= count; ++step) {
+                    const float angle = (corner - 1 + static_cast<float>(step) / count) * std::numbers::pi_v<float> / 2;
+                    directions.emplace_back(std::cos(angle), std::sin(angle));
+                }
+            }
+        }
+        return made;
+    }();
+    return tables[static_cast<std::size_t>(segments)];
 }
 
 /// Screen pixels per unit of the node's frame, along its shorter axis.
@@ -121,14 +142,7 @@ void AddRounded(DrawList& list, const Affine& toWorld, const TexturedRect& area,
     const Vec2 min = rect.Min() + arc;
     const Vec2 max = rect.Max() - arc;
     const std::array<Vec2, 4> centres{Vec2{max.x, min.y}, max, Vec2{min.x, max.y}, min};
-    std::vector<Vec2> directions;
-    directions.reserve(static_cast<std::size_t>(4) * (segments + 1));
-    for (int corner = 0; corner < 4; ++corner) {
-        for (int step = 0; step <= segments; ++step) {
-            const float angle = (corner - 1 + static_cast<float>(step) / segments) * std::numbers::pi_v<float> / 2;
-            directions.emplace_back(std::cos(angle), std::sin(angle));
-        }
-    }
+    const std::vector<Vec2>& directions = CornerDirections(segments);
     const auto corner = [&](std::size_t i) { return centres[i / (segments + 1)]; };
     const std::uint32_t clear = color & ~ALPHA_MASK;
     const Vec2 middle = rect.Center();

@@ -5,6 +5,8 @@
 #include "engine/scene/probe.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/singleton.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/register.h"
 #include "support/stage_fixture.h"
 
 using ::testing::ElementsAre;
@@ -36,6 +38,54 @@ TEST_F(LifeCycleTest, EveryAwakeOfASceneComesBeforeAnyStartAndStartBeforeTheFirs
     journal.clear();
     Step();
     EXPECT_THAT(journal, ElementsAre("a.Start", "b.Start", "a.Update", "b.Update"));
+}
+
+TEST_F(LifeCycleTest, EachFrameUpdatesWhatRunsThenInTheHierarchysOrderOfThen) {
+    RegisterEngineComponents();
+    auto nodes = Build(R"(
+- name: back
+  Canvas: {order: 0}
+  children:
+    - {name: a, Probe: {label: a}}
+    - {name: b, Probe: {label: b}}
+- name: front
+  Canvas: {order: 1}
+  Probe: {label: f}
+)");
+    SceneNode& back = *nodes[0];
+    SceneNode& front = *nodes[1];
+    SceneNode& a = *back.Find("a");
+    const auto updatesOfAFrame = [&] {
+        journal.clear();
+        Step();
+        std::vector<std::string> updates;
+        for (const std::string& line : journal) {
+            if (line.ends_with(".Update")) updates.push_back(line.substr(0, line.size() - 7));
+        }
+        return updates;
+    };
+    EXPECT_THAT(updatesOfAFrame(), ElementsAre("a", "b", "f"));
+    EXPECT_THAT(updatesOfAFrame(), ElementsAre("a", "b", "f"));
+
+    a.SetSiblingIndex(1);
+    EXPECT_THAT(updatesOfAFrame(), ElementsAre("b", "a", "f"));
+    a.Get<Probe>()->SetEnabled(false);
+    EXPECT_THAT(updatesOfAFrame(), ElementsAre("b", "f"));
+    a.Get<Probe>()->SetEnabled(true);
+    back.Find("b")->SetActive(false);
+    EXPECT_THAT(updatesOfAFrame(), ElementsAre("a", "f"));
+
+    SceneNode& c = SceneNode::Create("c", &front);
+    c.Add<Probe>().label = "c";
+    EXPECT_THAT(updatesOfAFrame(), ElementsAre("a", "f", "c"));
+    c.SetParent(&back);
+    EXPECT_THAT(updatesOfAFrame(), ElementsAre("a", "c", "f"));
+
+    back.Get<Canvas>()->order = 2;
+    EXPECT_THAT(updatesOfAFrame(), ElementsAre("f", "a", "c"));
+    a.Destroy();
+    EXPECT_THAT(updatesOfAFrame(), ElementsAre("f", "a", "c"));
+    EXPECT_THAT(updatesOfAFrame(), ElementsAre("f", "c"));
 }
 
 TEST_F(LifeCycleTest, HidingDisablesAndShowingWakesWhatNeverWoke) {
