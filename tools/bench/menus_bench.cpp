@@ -138,19 +138,21 @@ void BM_StoreScroll300Packs(benchmark::State& state) {
 void BM_StartButtonToBoard(benchmark::State& state) {
     Menus menus;
     GlobalStore& store = *GlobalStore::Instance;
-    // As a player would come: the store, a pack, its Play; the first start brings the pictures into the cache.
+    // As a player would come: the store, a pack, its Play, each screen drawn as the game draws it, so that the driver
+    // has built its programs for what the menus draw, partly drawn frames among them, as it has on a player's machine
+    // by then; the first start brings the pictures into the cache.
     const auto openSetup = [&] {
         store.SetShardsNumLevelDesc("30x30");
         menus.ChangeTo("World");
         for (const char* button : {"store", "tile", "play"}) {
             menus.driver->Tap(*menus.driver->CentreOf(button));
-            menus.driver->Step(SETTLE_FRAMES);
+            menus.driver->Step(SETTLE_FRAMES, true, true);
         }
-        menus.driver->Step(SETTLE_FRAMES);
+        menus.driver->Step(SETTLE_FRAMES, true, true);
     };
     openSetup();
     menus.driver->Tap(*menus.driver->CentreOf("play"));
-    menus.driver->Step(2 * SETTLE_FRAMES);
+    menus.driver->Step(2 * SETTLE_FRAMES, true, true);
     double worst = 0;
     for (auto _ : state) {
         openSetup();

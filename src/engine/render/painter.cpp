@@ -130,15 +130,7 @@ void Painter::PaintScreen(const DrawList& list, const Window::Viewport& viewport
 
 void Painter::WarmUp(const DrawList& list, const Window::Viewport& viewport) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    const Target screen = Screen(viewport);
-    Paint(list, screen, std::nullopt);
-    // A clear of part of the window, as every partly drawn frame begins with: drivers that have no such clear of
-    // their own draw a quad for it, with a program of its own.
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(screen.x, screen.y, 1, 1);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
+    Paint(list, Screen(viewport), std::nullopt);
     drawCalls = 0;
 }
 

@@ -66,10 +66,9 @@ public:
     /// The bound frame buffer's pixels inside the target, top row first, as an opaque picture.
     Bitmap ReadTarget(const Target& target);
 
-    /// Draws a list of transparent quads, such as `Text::AddWarmUp` gives, into the window, and clears a pixel of it
-    /// as a partly drawn frame clears its boxes. Drivers finish a program for a kind of texture, and for such a clear,
-    /// at its first use, which can take tens of milliseconds; this has that done while the main thread would
-    /// otherwise wait. What follows clears the window anyway.
+    /// Draws a list of transparent quads, such as `Text::AddWarmUp` gives, into the window. Drivers finish a
+    /// program for a kind of texture at its first draw, which can take tens of milliseconds; this has that done while
+    /// the main thread would otherwise wait. What follows clears the window anyway.
     void WarmUp(const DrawList& list, const Window::Viewport& viewport);
 
     /// Puts the list's vertices into the buffer that drawing reads, so that the next `Paint` of the list need not.
