@@ -180,6 +180,11 @@ void BoardDragMove(benchmark::State& state) {
     const BoardFolder board(true);
     std::vector<double> perMove;
     double peak = 0;
+    {
+        // A first start builds the driver's programs into its cache, as a player's first start did long before.
+        WindowedGame first(*display, WindowedGame::ProgramDir() / "pelgrove-jigsaw-window", board.Arguments(), PHONE);
+        Sleep(BOARD_SETTLES);
+    }
     for (auto _ : state) {
         WindowedGame game(*display, WindowedGame::ProgramDir() / "pelgrove-jigsaw-window", board.Arguments(), PHONE);
         Sleep(BOARD_SETTLES);

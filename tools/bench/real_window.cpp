@@ -49,10 +49,12 @@ VirtualDisplay::VirtualDisplay(const std::filesystem::path& server) {
         throw std::runtime_error("The virtual X server did not start");
     }
     name = ":" + number;
+    driverCache = ChildRun::FreshFolder("driver-cache");
 }
 
 VirtualDisplay::~VirtualDisplay() {
     ChildRun::Stop(pid);
+    std::filesystem::remove_all(driverCache);
 }
 
 std::filesystem::path WindowedGame::ProgramDir() {
@@ -65,7 +67,10 @@ WindowedGame::WindowedGame(const VirtualDisplay& on, const std::filesystem::path
     : display(on.Name()), window(size) {
     if (!OnPath("xdotool")) throw std::runtime_error("xdotool is not installed");
     arguments.insert(arguments.end(), {"--window", fmt::format("{}x{}", size.width, size.height)});
-    pid = ChildRun::Start(program, arguments, {"DISPLAY=" + display, "WAYLAND_DISPLAY="});
+    // An offscreen window of the benchmark's own turned the driver's cache off for its children; the player's is on.
+    pid = ChildRun::Start(program, arguments,
+                          {"DISPLAY=" + display, "WAYLAND_DISPLAY=", "MESA_SHADER_CACHE_DIR=" + on.DriverCache().string(),
+                           "MESA_SHADER_CACHE_DISABLE=false"});
     const auto until = std::chrono::steady_clock::now() + WINDOW_PATIENCE;
     while (windowId.empty() && std::chrono::steady_clock::now() < until) {
         std::istringstream found(Xdotool({"search", "--pid", std::to_string(pid)}));

@@ -18,7 +18,9 @@ std::optional<std::filesystem::path> OnPath(const std::string& program);
 
 double Median(std::vector<double> values);
 
-/// A virtual X server of our own, on the first free display, for as long as this lives.
+/// A virtual X server of our own, on the first free display, for as long as this lives, and a folder of its own for
+/// the graphics driver's cache of the programs it builds, which a player's machine keeps under the user's home: the
+/// games started on the display keep their programs there as a player's do from their second start on.
 class VirtualDisplay {
 public:
     explicit VirtualDisplay(const std::filesystem::path& server);
@@ -27,10 +29,12 @@ public:
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
     const std::string& Name() const { return name; }
+    const std::filesystem::path& DriverCache() const { return driverCache; }
 
 private:
     pid_t pid = 0;
     std::string name;
+    std::filesystem::path driverCache;
 };
 
 /// A program of the game in a window of `window` pixels on the display, fed a pointer through the X server as a mouse
