@@ -68,9 +68,10 @@ WindowedGame::WindowedGame(const VirtualDisplay& on, const std::filesystem::path
     if (!OnPath("xdotool")) throw std::runtime_error("xdotool is not installed");
     arguments.insert(arguments.end(), {"--window", fmt::format("{}x{}", size.width, size.height)});
     // An offscreen window of the benchmark's own turned the driver's cache off for its children; the player's is on.
-    pid = ChildRun::Start(program, arguments,
-                          {"DISPLAY=" + display, "WAYLAND_DISPLAY=", "MESA_SHADER_CACHE_DIR=" + on.DriverCache().string(),
-                           "MESA_SHADER_CACHE_DISABLE=false"});
+    const std::vector<std::string> environment{"DISPLAY=" + display,
+                                               "WAYLAND_DISPLAY=", "MESA_SHADER_CACHE_DIR=" + on.DriverCache().string(),
+                                               "MESA_SHADER_CACHE_DISABLE=false"};
+    pid = ChildRun::Start(program, arguments, environment);
     const auto until = std::chrono::steady_clock::now() + WINDOW_PATIENCE;
     while (windowId.empty() && std::chrono::steady_clock::now() < until) {
         std::istringstream found(Xdotool({"search", "--pid", std::to_string(pid)}));
