@@ -104,7 +104,7 @@ Stage::Updating Stage::Collect(const std::vector<SceneNode*>& tops) {
 
 void Stage::RunUpdates(float seconds) {
     std::vector<SceneNode*> tops = TopLevelInDrawOrder();
-    if (collectedAt != changes || tops != collectedTops || collectedAt == 0) {
+    if (collectedAt != changes || tops != collectedTops) {
         collected = Collect(tops);
         collectedTops = std::move(tops);
         collectedAt = changes;
@@ -112,8 +112,8 @@ void Stage::RunUpdates(float seconds) {
     // What updates and routines stop or hide before the late updates is left out by the running test below; one
     // that has said it wants no more calls is left out too, though the list still holds it.
     lateUpdating = collected.late;
-    const std::vector<Component*> early = collected.early;
-    for (Component* component : early) {
+    // Only the next frame's start finds the list again, so an update that changes the tree leaves this walk as it is.
+    for (Component* component : collected.early) {
         if (component->IsAlive() && component->IsRunning() && component->wantsUpdate) {
             Faults::Guard([&] { component->Update(seconds); });
         }
