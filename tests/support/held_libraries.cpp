@@ -42,6 +42,15 @@ bool AThreadIsLeaving() {
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
     return "leak:libSDL2\n";
 }
+
+// The sanitizer's record of the blocks of thread-local storage that loaded libraries ask for, which it keeps by
+// watching `__tls_get_addr`, misreads this system's C library now and then: the main thread's record then names a
+// block at a small number such as 0x26dc, and the leak check's tracer crashes reading it ("Tracer caught signal 11",
+// "DTLS 18 at 0x26dc-..." with `LSAN_OPTIONS=verbosity=1`), in about one run in three of five boards at once. Without
+// that record the check still scans every thread's stack and static thread-local storage.
+extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier)
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 void HoldLoadedLibraries() {
